@@ -206,33 +206,13 @@ void Engine::changeOwner(SimUnit& unit, int newOwner) {
     touch();
 }
 
-SimUnit* Engine::unit(int id) {
-    return id >= 0 && size_t(id) < unitList.size() ? unitList[size_t(id)].get() : nullptr;
-}
-
-const SimUnit* Engine::unit(int id) const {
-    return id >= 0 && size_t(id) < unitList.size() ? unitList[size_t(id)].get() : nullptr;
-}
-
 // --- What a player can know ---
-
-bool Engine::isVisibleTo(int player, const SimUnit& u) const {
-    if (!u.alive) return false;
-    if (u.owner == player) return true;
-    if (u.isLoaded()) return false;
-    const Vision& v = visions[size_t(player)];
-    return v.isVisible(u.position.x() / 32, u.position.y() / 32);
-}
 
 bool Engine::isDetectedBy(int player, const SimUnit& u) const {
     if (!isVisibleTo(player, u)) return false;
     if (!u.cloaked && !u.burrowed) return true;
     if (u.owner == player || players[size_t(player)].allies.count(u.owner)) return true;
     return visions[size_t(player)].isDetected(u.position.x() / 32, u.position.y() / 32);
-}
-
-bool Engine::isAccessibleTo(int player, const SimUnit& u) const {
-    return u.alive && (u.owner == player || isVisibleTo(player, u));
 }
 
 void Engine::updateVision() {

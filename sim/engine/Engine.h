@@ -68,8 +68,10 @@ public:
     void killUnit(SimUnit& unit);
     void morphUnit(SimUnit& unit, BWAPI::UnitType type);
     void changeOwner(SimUnit& unit, int newOwner);
-    SimUnit* unit(int id);
-    const SimUnit* unit(int id) const;
+    SimUnit* unit(int id) { return id >= 0 && size_t(id) < unitList.size() ? unitList[size_t(id)].get() : nullptr; }
+    const SimUnit* unit(int id) const {
+        return id >= 0 && size_t(id) < unitList.size() ? unitList[size_t(id)].get() : nullptr;
+    }
     const std::vector<std::unique_ptr<SimUnit>>& units() const { return unitList; }
     // The host's bullet table: a fixed number of slots, free ones not existing.
     static constexpr int BulletSlots = 100;
@@ -84,9 +86,16 @@ public:
     void recountSupply(int player);
 
     // --- What a player can know ---
-    bool isVisibleTo(int player, const SimUnit& unit) const;
+    bool isVisibleTo(int player, const SimUnit& unit) const {
+        if (!unit.alive) return false;
+        if (unit.owner == player) return true;
+        if (unit.isLoaded()) return false;
+        return visions[size_t(player)].isVisible(unit.position.x() / 32, unit.position.y() / 32);
+    }
     bool isDetectedBy(int player, const SimUnit& unit) const;
-    bool isAccessibleTo(int player, const SimUnit& unit) const;
+    bool isAccessibleTo(int player, const SimUnit& unit) const {
+        return unit.alive && (unit.owner == player || isVisibleTo(player, unit));
+    }
     // Brings every player's sight up to date with its units.
     void updateVision();
 

@@ -23,12 +23,6 @@ Vision::Vision(int w, int h)
     : width(w), height(h), sight(size_t(w) * size_t(h), 0), detection(size_t(w) * size_t(h), 0),
       shown(size_t(w) * size_t(h), 0), explored(size_t(w) * size_t(h), 0) {}
 
-bool Vision::isVisible(int x, int y) const { return contains(x, y) && (everything || shown[index(x, y)]); }
-
-bool Vision::isExplored(int x, int y) const { return contains(x, y) && explored[index(x, y)]; }
-
-bool Vision::isDetected(int x, int y) const { return contains(x, y) && detection[index(x, y)] > 0; }
-
 const std::vector<int>& Vision::reachesOf(int range) {
     std::vector<int>& table = reachTables[range];
     if (table.empty()) {

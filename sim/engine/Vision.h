@@ -14,10 +14,14 @@ class Vision {
 public:
     Vision(int width, int height);
 
-    bool isVisible(int tileX, int tileY) const;
-    bool isExplored(int tileX, int tileY) const;
+    bool isVisible(int tileX, int tileY) const {
+        return contains(tileX, tileY) && (everything || shown[index(tileX, tileY)]);
+    }
+    bool isExplored(int tileX, int tileY) const { return contains(tileX, tileY) && explored[index(tileX, tileY)]; }
     // Whether one of the player's detectors covers the tile now.
-    bool isDetected(int tileX, int tileY) const;
+    bool isDetected(int tileX, int tileY) const {
+        return contains(tileX, tileY) && detection[index(tileX, tileY)] > 0;
+    }
 
     // Adds or takes away sight of every tile whose centre lies within the
     // range of the pixel point.

@@ -134,8 +134,16 @@ void Environment::updateViability() {
     if (!anyAttacker) militaryViable = false;
 }
 
+// The units and the memories both walk in id order, so one pass over the
+// two finds the units not remembered yet.
 void Environment::addVisibleUnitMemories() {
-    for (Unit* unit : Broodwar->getAllUnits()) addUnitMemory(unit);
+    auto known = unitMemories.begin();
+    for (Unit* unit : Broodwar->getAllUnits()) {
+        const int id = unit->getID();
+        while (known != unitMemories.end() && known->first->getID() < id) ++known;
+        if (known != unitMemories.end() && known->first == unit) continue;
+        addUnitMemory(unit);
+    }
 }
 
 // The sectors cut the map into disjoint rectangles, so the sector found by
@@ -162,10 +170,7 @@ void Environment::fileMemory(UnitMemory* memory) {
     if (memory->sector && memory->sector->containsTile(tile)) return;
     MapSector* next = sectorAt(tile);
     if (!next || next == memory->sector) return;
-    if (memory->sector) {
-        memory->sector->memories.erase(memory);
-        memory->sector->enemies.erase(memory);
-    }
+    if (memory->sector) memory->sector->forget(memory);
     memory->sector = next;
     next->memories.insert(memory);
 }
@@ -210,8 +215,7 @@ void Environment::removeUnitMemory(Unit* unit) {
     if (found == unitMemories.end()) return;
     UnitMemory* memory = found->second;
     if (memory->sector) {
-        memory->sector->memories.erase(memory);
-        memory->sector->enemies.erase(memory);
+        memory->sector->forget(memory);
         memory->sector = nullptr;
     }
     unitMemories.erase(found);
@@ -441,16 +445,16 @@ std::vector<bool> Environment::occupiedTiles() const {
 }
 
 void Environment::refreshFreeTiles() {
-    freeTiles.clear();
     const int width = Broodwar->mapWidth();
     const int height = Broodwar->mapHeight();
+    freeTiles.span(0, 0, width, height);
     const std::vector<bool> occupied = occupiedTiles();
     // Column by column, so that keys arrive in ascending order.
     for (int x = 0; x < width; ++x) {
         for (int y = 0; y < height; ++y) {
             if (!Broodwar->isExplored(x, y) || !Broodwar->isWalkable(4 * x, 4 * y)) continue;
             if (occupied[size_t(y) * size_t(width) + size_t(x)]) continue;
-            freeTiles.emplace_hint(freeTiles.end(), tileKey(x, y), TilePosition(x, y));
+            freeTiles.emplace(tileKey(x, y), TilePosition(x, y));
         }
     }
     for (Unit* unit : Broodwar->getAllUnits()) takeFootprint(unit->getTilePosition(), unit->getType());
@@ -459,15 +463,8 @@ void Environment::refreshFreeTiles() {
         takeMiningLanes(static_cast<const BaseAgent*>(entry.second));
 }
 
-void Environment::takeTiles(int x0, int y0, int x1, int y1) {
-    // Only tiles of the map are ever free.
-    x0 = std::max(x0, 0);
-    y0 = std::max(y0, 0);
-    x1 = std::min(x1, Broodwar->mapWidth());
-    y1 = std::min(y1, Broodwar->mapHeight());
-    for (int x = x0; x < x1; ++x)
-        for (int y = y0; y < y1; ++y) freeTiles.erase(tileKey(x, y));
-}
+// The free map spans the map, so the parts of the rectangle off the map are left out.
+void Environment::takeTiles(int x0, int y0, int x1, int y1) { freeTiles.eraseRectangle(x0, y0, x1, y1); }
 
 void Environment::takeFootprint(TilePosition topLeft, UnitType type) {
     const Footprint footprint = buildingFootprint(type);
@@ -496,7 +493,7 @@ void Environment::takeMiningLanes(const BaseAgent* base) {
 bool Environment::isFootprintFree(TilePosition topLeft, Footprint footprint) const {
     for (int i = 0; i < footprint.width; ++i)
         for (int j = 0; j < footprint.height; ++j)
-            if (!freeTiles.count(tileKey(topLeft.x() + i, topLeft.y() + j))) return false;
+            if (!freeTiles.contains(topLeft.x() + i, topLeft.y() + j)) return false;
     return true;
 }
 

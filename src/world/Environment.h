@@ -7,6 +7,7 @@
 #include "agents/Agentset.h"
 #include "market/Taskset.h"
 #include "world/Footprint.h"
+#include "world/TileKeyMap.h"
 #include "world/UnitMemory.h"
 
 class Agent;
@@ -133,7 +134,7 @@ public:
 
     BWAPI::Player* self;
     // Tiles free for building placement, by tile key.
-    std::map<int, BWAPI::TilePosition> freeTiles;
+    TileKeyMap freeTiles;
     // The sector grid, by the tile key of each sector's top-left tile.
     std::map<int, MapSector*> sectors;
     std::map<int, Quadrant*> quadrants;

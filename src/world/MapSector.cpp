@@ -20,6 +20,28 @@ TilePosition tileOf(Position position) { return TilePosition(position.x() / 32, 
 
 bool isVisibleTile(TilePosition tile) { return Broodwar->isVisible(tile.x(), tile.y()); }
 
+// Makes `subset` hold exactly the wanted members of `all`, touching only the
+// entries that differ: from one frame to the next few do, and rebuilding
+// the sets would allocate every entry anew.
+template <class Wanted>
+void keepExactly(UnitMemoryset& subset, const UnitMemoryset& all, Wanted wanted) {
+    const UnitMemoryLess before;
+    auto kept = subset.begin();
+    for (UnitMemory* memory : all) {
+        while (kept != subset.end() && before(*kept, memory)) kept = subset.erase(kept);
+        const bool present = kept != subset.end() && *kept == memory;
+        if (wanted(memory)) {
+            if (present)
+                ++kept;
+            else
+                subset.insert(kept, memory);
+        } else if (present) {
+            kept = subset.erase(kept);
+        }
+    }
+    subset.erase(kept, subset.end());
+}
+
 }  // namespace
 
 MapSector::MapSector(int left, int top, Environment* environment)
@@ -36,6 +58,9 @@ void MapSector::initialize() {
     lastSeenFrame = -1;
     width = std::min(left + SectorSize, Broodwar->mapWidth()) - left;
     height = std::min(top + SectorSize, Broodwar->mapHeight()) - top;
+    tiles.span(left, top, width, height);
+    walkableTiles.span(left, top, width, height);
+    unseenTiles.span(left, top, width, height);
 
     const TilePosition middle(left + width / 2, top + height / 2);
     double best = 1e7;
@@ -76,28 +101,31 @@ bool MapSector::isTrusted(const UnitMemory* memory) const {
 // A memory whose place is in sight while its unit is not has left: it is
 // dropped from the sector but stays remembered.
 void MapSector::dropStaleMemories() {
-    enemies.clear();
     std::vector<UnitMemory*> stale;
-    for (UnitMemory* memory : memories) {
-        if (!isTrusted(memory))
+    keepExactly(enemies, memories, [&](UnitMemory* memory) {
+        if (!isTrusted(memory)) {
             stale.push_back(memory);
-        else if (memory->player && memory->player->isEnemy(environment->self))
-            enemies.insert(enemies.end(), memory);
-    }
+            return false;
+        }
+        return memory->player && memory->player->isEnemy(environment->self);
+    });
     for (UnitMemory* memory : stale) {
-        memories.erase(memory);
-        enemies.erase(memory);
+        forget(memory);
         memory->sector = nullptr;
     }
 }
 
+void MapSector::forget(UnitMemory* memory) {
+    memories.erase(memory);
+    enemies.erase(memory);
+    minerals.erase(memory);
+    geysers.erase(memory);
+}
+
 void MapSector::sortResources() {
-    minerals.clear();
-    geysers.clear();
-    for (UnitMemory* memory : memories) {
-        if (memory->type.isMineralField()) minerals.insert(minerals.end(), memory);
-        if (memory->type == UnitTypes::Resource_Vespene_Geyser) geysers.insert(geysers.end(), memory);
-    }
+    keepExactly(minerals, memories, [](UnitMemory* memory) { return memory->type.isMineralField(); });
+    keepExactly(geysers, memories,
+                [](UnitMemory* memory) { return memory->type == UnitTypes::Resource_Vespene_Geyser; });
 }
 
 // Each trusted enemy weighs what it cost, more the more it is hurt.

@@ -1,8 +1,7 @@
 #pragma once
-#include <map>
-
 #include "BWAPI.h"
 #include "agents/Agentset.h"
+#include "world/TileKeyMap.h"
 #include "world/UnitMemory.h"
 
 class Environment;
@@ -26,6 +25,9 @@ public:
     // frames while the centre is in sight, notes the unseen ground.
     void update();
 
+    // Takes the memory out of every set of this sector.
+    void forget(UnitMemory* memory);
+
     bool containsTile(BWAPI::TilePosition tile) const;
     bool containsPosition(BWAPI::Position position) const;
     // Straight-line tiles from `center` to the nearest map corner.
@@ -41,10 +43,10 @@ public:
     // When the visibility check last saw `center`; -1 until then.
     int lastSeenFrame = -1;
     // Keyed by tile key.
-    std::map<int, BWAPI::TilePosition> tiles;
-    std::map<int, BWAPI::TilePosition> walkableTiles;
+    TileKeyMap tiles;
+    TileKeyMap walkableTiles;
     // Walkable tiles out of sight at lastSeenFrame.
-    std::map<int, BWAPI::TilePosition> unseenTiles;
+    TileKeyMap unseenTiles;
     UnitMemoryset memories;
     UnitMemoryset minerals;
     UnitMemoryset geysers;

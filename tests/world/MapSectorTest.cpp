@@ -194,6 +194,13 @@ TEST(MapSectorTest, TakenOrEmptyFieldsAreNotFreeButAllResourcesAndOwnBuildingsAr
     EXPECT_EQ(sector->agents.size(), 2u);
     EXPECT_EQ(sector->freeMinerals, 1.0);
     EXPECT_EQ(sector->obstacles, 3 + 1 + 1);
+
+    // A field that disappears leaves every set of its sector with its memory.
+    w.s.kill(empty);
+    env.removeUnitMemory(empty);
+    env.refresh();
+    EXPECT_EQ(sector->minerals.size(), 2u);
+    EXPECT_EQ(sector->obstacles, 2 + 1 + 1);
 }
 
 TEST(MapSectorTest, TheOpenSectorIsTheLeastClutteredThenTheMostOpenThenTheNearestThenTheFirst) {

@@ -82,6 +82,28 @@ TEST_F(PlacementTest, FreeTilesLeaveOutUnitsSitesMarginsMiningLanesAndUnexplored
     ASSERT_EQ(static_cast<BaseAgent*>(env.agentOf(base)) != nullptr, true);
 }
 
+// Units whose boxes reach over tile edges, and over the map's edge: a tile
+// with anything on it, as the host answers tile by tile, is never free.
+TEST_F(PlacementTest, NoTileWithAUnitOnItIsFree) {
+    const Position places[] = {Position(66, 80), Position(95, 95), Position(4, 40), Position(2040, 2046),
+                               Position(300, 2), Position(1000, 1000)};
+    for (const Position& place : places) s.spawn(0, UnitTypes::Terran_Marine, place);
+    s.spawn(1, UnitTypes::Terran_Siege_Tank_Tank_Mode, Position(500, 17));
+    s.spawnAtTile(0, UnitTypes::Terran_Supply_Depot, TilePosition(30, 30));
+    Environment& env = start();
+    int occupied = 0;
+    for (int x = 0; x < Broodwar->mapWidth(); ++x)
+        for (int y = 0; y < Broodwar->mapHeight(); ++y) {
+            if (Broodwar->getUnitsOnTile(x, y).empty()) continue;
+            ++occupied;
+            EXPECT_FALSE(env.freeTiles.contains(x, y)) << x << "," << y;
+        }
+    EXPECT_GT(occupied, 12);
+    // A Marine at (66, 80) reaches back over the edge into column 1.
+    EXPECT_FALSE(env.freeTiles.contains(1, 2));
+    EXPECT_TRUE(env.freeTiles.contains(1, 4));
+}
+
 TEST_F(PlacementTest, EquallyNearTilesGoToTheSmallerColumnThenTheSmallerRow) {
     struct Case {
         const char* name;
