@@ -102,37 +102,14 @@ public:
     std::vector<std::unique_ptr<AIModule>> modules;
 };
 
-// The first two minutes of game time, over and over.
-void BM_EarlyGame(benchmark::State& state) {
-    constexpr int EarlyFrames = 24 * 120;
-    auto match = std::make_unique<BenchMatch>("economy", "rush");
-    for (auto _ : state) {
-        if (match->engine->frame() >= EarlyFrames) {
-            state.PauseTiming();
-            match = std::make_unique<BenchMatch>("economy", "rush");
-            state.ResumeTiming();
-        }
-        match->engine->advance();
-    }
-    state.SetItemsProcessed(state.iterations());
-    state.counters["frames_per_second"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_EarlyGame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
-
-// A match a few minutes in, crowded to 400 live units.
-void BM_FourHundredUnits(benchmark::State& state) {
-    constexpr int Units = 400;
-    auto setUp = [] {
-        auto match = std::make_unique<BenchMatch>("economy", "economy");
-        for (int i = 0; i < 24 * 180; ++i) match->engine->advance();
-        match->crowd(Units);
-        return match;
-    };
+// One frame per iteration, the match started afresh by `setUp` every
+// `period` frames so that each run measures the same stretch of game.
+template <class SetUp>
+void advanceFrames(benchmark::State& state, SetUp setUp, int period) {
     auto match = setUp();
-    state.counters["live_units"] = match->liveUnits();
     int measured = 0;
     for (auto _ : state) {
-        if (++measured % 2000 == 0) {
+        if (++measured % period == 0) {
             state.PauseTiming();
             match = setUp();
             state.ResumeTiming();
@@ -142,15 +119,37 @@ void BM_FourHundredUnits(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
     state.counters["frames_per_second"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
+
+// Three minutes into an economy mirror, both bases crowded to `units` live units.
+std::unique_ptr<BenchMatch> crowdedMatch(int units) {
+    auto match = std::make_unique<BenchMatch>("economy", "economy");
+    for (int i = 0; i < 24 * 180; ++i) match->engine->advance();
+    match->crowd(units);
+    return match;
+}
+
+// The first two minutes of game time, over and over.
+void BM_EarlyGame(benchmark::State& state) {
+    advanceFrames(state, [] { return std::make_unique<BenchMatch>("economy", "rush"); }, 24 * 120);
+}
+BENCHMARK(BM_EarlyGame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+
+// A match a few minutes in, crowded to 400 live units.
+void BM_FourHundredUnits(benchmark::State& state) {
+    auto setUp = [&] {
+        auto match = crowdedMatch(400);
+        state.counters["live_units"] = match->liveUnits();
+        return match;
+    };
+    advanceFrames(state, setUp, 2000);
+}
 BENCHMARK(BM_FourHundredUnits)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 // The same crowd sent across the map at each other: walking, target search,
 // shots and deaths for the first half minute of the battle.
 void BM_FourHundredUnitsBattle(benchmark::State& state) {
     auto setUp = [] {
-        auto match = std::make_unique<BenchMatch>("economy", "economy");
-        for (int i = 0; i < 24 * 180; ++i) match->engine->advance();
-        match->crowd(400);
+        auto match = crowdedMatch(400);
         for (int p = 0; p < 2; ++p) {
             TilePosition other = match->engine->player(1 - p).startLocation;
             Position goal(other.x() * 32 + 64, other.y() * 32 + 48);
@@ -160,18 +159,7 @@ void BM_FourHundredUnitsBattle(benchmark::State& state) {
         }
         return match;
     };
-    auto match = setUp();
-    int measured = 0;
-    for (auto _ : state) {
-        if (++measured % (24 * 30) == 0) {
-            state.PauseTiming();
-            match = setUp();
-            state.ResumeTiming();
-        }
-        match->engine->advance();
-    }
-    state.SetItemsProcessed(state.iterations());
-    state.counters["frames_per_second"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    advanceFrames(state, setUp, 24 * 30);
 }
 BENCHMARK(BM_FourHundredUnitsBattle)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 

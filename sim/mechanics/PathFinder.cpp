@@ -24,6 +24,23 @@ float octile(int ax, int ay, int bx, int by) {
     return float(std::max(dx, dy) - std::min(dx, dy)) + Diagonal * float(std::min(dx, dy));
 }
 
+// Calls step(next, nx, ny, length) for every tile a walker on (x, y) may
+// step to: its eight neighbours, a diagonal one only where both side tiles
+// are open too.
+template <class Step>
+void forEachStep(const OccupancyGrid& grid, int x, int y, Step step) {
+    const int w = grid.width();
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (dx == 0 && dy == 0) continue;
+            const int nx = x + dx, ny = y + dy;
+            if (!grid.isFree(nx, ny)) continue;
+            const bool diagonal = dx != 0 && dy != 0;
+            if (diagonal && !(grid.isFree(x + dx, y) && grid.isFree(x, y + dy))) continue;
+            step(ny * w + nx, nx, ny, diagonal ? Diagonal : 1.0f);
+        }
+}
+
 struct Open {
     float f;
     float h;
@@ -171,22 +188,16 @@ std::vector<int> PathFinder::search(int start, int goal) {
             closest = node;
         }
         if (node == goal) break;
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-                if (dx == 0 && dy == 0) continue;
-                int nx = x + dx, ny = y + dy;
-                if (!grid.isFree(nx, ny)) continue;
-                if (dx != 0 && dy != 0 && !(grid.isFree(x + dx, y) && grid.isFree(x, y + dy))) continue;
-                int next = ny * w + nx;
-                if (closedStamp[size_t(next)] == generation) continue;
-                float g = cost[size_t(node)] + (dx != 0 && dy != 0 ? Diagonal : 1.0f);
-                if (stamp[size_t(next)] == generation && cost[size_t(next)] <= g) continue;
-                stamp[size_t(next)] = generation;
-                cost[size_t(next)] = g;
-                cameFrom[size_t(next)] = node;
-                float toGoal = octile(nx, ny, gx, gy);
-                open.push(Open{g + toGoal, toGoal, next});
-            }
+        forEachStep(grid, x, y, [&](int next, int nx, int ny, float length) {
+            if (closedStamp[size_t(next)] == generation) return;
+            float g = cost[size_t(node)] + length;
+            if (stamp[size_t(next)] == generation && cost[size_t(next)] <= g) return;
+            stamp[size_t(next)] = generation;
+            cost[size_t(next)] = g;
+            cameFrom[size_t(next)] = node;
+            float toGoal = octile(nx, ny, gx, gy);
+            open.push(Open{g + toGoal, toGoal, next});
+        });
     }
     int last = closedStamp[size_t(goal)] == generation ? goal : closest;
     std::vector<int> tiles;
@@ -240,18 +251,12 @@ void PathFinder::fill(Field& field, int goal) {
         open.pop();
         if (top.f > field.distance[size_t(top.node)]) continue;
         int x = top.node % w, y = top.node / w;
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-                if (dx == 0 && dy == 0) continue;
-                int nx = x + dx, ny = y + dy;
-                if (!grid.isFree(nx, ny)) continue;
-                if (dx != 0 && dy != 0 && !(grid.isFree(x + dx, y) && grid.isFree(x, y + dy))) continue;
-                int next = ny * w + nx;
-                float d = top.f + (dx != 0 && dy != 0 ? Diagonal : 1.0f);
-                if (d >= field.distance[size_t(next)]) continue;
-                field.distance[size_t(next)] = d;
-                open.push(Open{d, 0, next});
-            }
+        forEachStep(grid, x, y, [&](int next, int, int, float length) {
+            float d = top.f + length;
+            if (d >= field.distance[size_t(next)]) return;
+            field.distance[size_t(next)] = d;
+            open.push(Open{d, 0, next});
+        });
     }
 }
 
@@ -264,18 +269,12 @@ std::vector<int> PathFinder::descend(const Field& field, int start) const {
         int x = node % w, y = node / w;
         int best = -1;
         float bestDistance = field.distance[size_t(node)];
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-                if (dx == 0 && dy == 0) continue;
-                int nx = x + dx, ny = y + dy;
-                if (!grid.isFree(nx, ny)) continue;
-                if (dx != 0 && dy != 0 && !(grid.isFree(x + dx, y) && grid.isFree(x, y + dy))) continue;
-                int next = ny * w + nx;
-                if (field.distance[size_t(next)] < bestDistance) {
-                    best = next;
-                    bestDistance = field.distance[size_t(next)];
-                }
+        forEachStep(grid, x, y, [&](int next, int, int, float) {
+            if (field.distance[size_t(next)] < bestDistance) {
+                best = next;
+                bestDistance = field.distance[size_t(next)];
             }
+        });
         if (best < 0) break;
         node = best;
         tiles.push_back(node);
