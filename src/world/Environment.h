@@ -34,7 +34,7 @@ public:
 
     // A tile's key: x in the high 16 bits, y in the low 16, so that maps
     // keyed by it walk the map column by column.
-    static int tileKey(int x, int y) { return x * 65536 + y; }
+    static int tileKey(int x, int y) { return TileKeyMap::keyOf(x, y); }
     static int tileKey(BWAPI::TilePosition tile) { return tileKey(tile.x(), tile.y()); }
 
     // Registers the units present at game start: an agent for every own

@@ -108,9 +108,6 @@ public:
         if (added) set(cell);
         return {const_iterator(this, cell), added};
     }
-    const_iterator emplace_hint(const_iterator, int key, BWAPI::TilePosition tile) {
-        return emplace(key, tile).first;
-    }
     std::pair<const_iterator, bool> insert(const value_type& entry) { return emplace(entry.first, entry.second); }
     const_iterator insert(const_iterator, const value_type& entry) { return emplace(entry.first, entry.second).first; }
 
@@ -136,17 +133,10 @@ public:
             }
     }
 
-    bool operator==(const TileKeyMap& other) const {
-        if (entries != other.entries) return false;
-        auto a = begin();
-        for (auto b = other.begin(); b != other.end(); ++a, ++b)
-            if (a->first != b->first) return false;
-        return true;
-    }
-    bool operator!=(const TileKeyMap& other) const { return !(*this == other); }
+    // Column by column: x in the high 16 bits, y in the low 16.
+    static int keyOf(int x, int y) { return x * 65536 + y; }
 
 private:
-    static int keyOf(int x, int y) { return x * 65536 + y; }
 
     // The cell of the key, or `cells` when the key lies outside the rectangle.
     std::size_t cellOf(int key) const {
@@ -167,7 +157,8 @@ private:
         return cell;
     }
     int keyOfCell(std::size_t cell) const {
-        return keyOf(left_ + int(cell / std::size_t(height_)), top_ + int(cell % std::size_t(height_)));
+        const BWAPI::TilePosition tile = tileOfCell(cell);
+        return keyOf(tile.x(), tile.y());
     }
     BWAPI::TilePosition tileOfCell(std::size_t cell) const {
         return BWAPI::TilePosition(left_ + int(cell / std::size_t(height_)), top_ + int(cell % std::size_t(height_)));
