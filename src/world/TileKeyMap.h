@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -62,10 +61,10 @@ public:
     TileKeyMap() = default;
     TileKeyMap(int left, int top, int width, int height) { span(left, top, width, height); }
 
-    // Covers the rectangle of tiles [left, left + width) x [top, top + height), empty.
+    // Covers the rectangle of tiles [left, left + width) x [top, top + height),
+    // empty. A rectangle off the map's corner or of negative size spans nothing.
     void span(int left, int top, int width, int height) {
-        if (left < 0 || top < 0 || width < 0 || height < 0)
-            throw std::invalid_argument("a tile map spans a rectangle of the map");
+        if (left < 0 || top < 0 || width < 0 || height < 0) left = top = width = height = 0;
         left_ = left;
         top_ = top;
         width_ = width;
@@ -101,9 +100,11 @@ public:
         return cell < cells && isSet(cell) ? const_iterator(this, cell) : end();
     }
 
-    // The tile must be the key's own tile, inside the rectangle.
+    // Only the key's own tile, inside the rectangle, can be entered; anything
+    // else is refused: (end, false).
     std::pair<const_iterator, bool> emplace(int key, BWAPI::TilePosition tile) {
-        const std::size_t cell = checkedCell(key, tile);
+        const std::size_t cell = cellOf(key);
+        if (cell >= cells || key != keyOf(tile.x(), tile.y())) return {end(), false};
         const bool added = !isSet(cell);
         if (added) set(cell);
         return {const_iterator(this, cell), added};
@@ -149,12 +150,6 @@ private:
     // Column by column, so that cells ascend with keys.
     std::size_t cellOfTile(int x, int y) const {
         return std::size_t(x - left_) * std::size_t(height_) + std::size_t(y - top_);
-    }
-    std::size_t checkedCell(int key, BWAPI::TilePosition tile) const {
-        if (key != keyOf(tile.x(), tile.y())) throw std::invalid_argument("a tile map entry's key must be its tile's");
-        const std::size_t cell = cellOf(key);
-        if (cell >= cells) throw std::out_of_range("tile outside the tile map's rectangle");
-        return cell;
     }
     int keyOfCell(std::size_t cell) const {
         const BWAPI::TilePosition tile = tileOfCell(cell);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <stdexcept>
 #include <vector>
 
 #include "world/Environment.h"
@@ -73,15 +72,25 @@ TEST(TileKeyMapTest, WalksColumnByColumnAndErasesRectanglesClippedToItsSpan) {
 
 TEST(TileKeyMapTest, RefusesEntriesOutsideItsSpanOrWithAnotherTilesKey) {
     TileKeyMap tiles(10, 10, 5, 5);
-    EXPECT_THROW(tiles.emplace(key(9, 10), TilePosition(9, 10)), std::out_of_range);
-    EXPECT_THROW(tiles.emplace(key(10, 15), TilePosition(10, 15)), std::out_of_range);
-    EXPECT_THROW(tiles.emplace(key(11, 11), TilePosition(12, 11)), std::invalid_argument);
-    EXPECT_THROW(TileKeyMap(0, -1, 4, 4), std::invalid_argument);
+    const std::pair<int, TilePosition> refused[] = {
+        {key(9, 10), TilePosition(9, 10)},    // left of the span
+        {key(10, 15), TilePosition(10, 15)},  // below it
+        {key(11, 11), TilePosition(12, 11)},  // another tile's key
+        {-1, TilePosition(0, 0)},
+    };
+    for (const auto& entry : refused) {
+        const auto result = tiles.emplace(entry.first, entry.second);
+        EXPECT_FALSE(result.second) << entry.first;
+        EXPECT_EQ(result.first, tiles.end());
+    }
     EXPECT_TRUE(tiles.empty());
     // Keys outside are simply absent.
     EXPECT_EQ(tiles.count(-1), 0u);
     EXPECT_EQ(tiles.erase(key(100, 100)), 0u);
     EXPECT_FALSE(tiles.contains(9, 9));
+    // A span off the map's corner spans nothing.
+    TileKeyMap nothing(0, -1, 4, 4);
+    EXPECT_FALSE(nothing.emplace(key(0, 0), TilePosition(0, 0)).second);
 }
 
 }  // namespace
