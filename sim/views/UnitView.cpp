@@ -133,10 +133,16 @@ Position UnitView::getRallyPosition() const {
 Unit* UnitView::getAddon() const { const SimUnit* u = seen(); return u ? handle(u->addon) : nullptr; }
 Unit* UnitView::getTransport() const { const SimUnit* u = seen(); return u ? handle(u->transport) : nullptr; }
 
+// Passengers are hidden from everyone but their owner: an enemy Dropship in
+// sight shows no cargo.
 Unitset UnitView::getLoadedUnits() const {
     Unitset loaded;
-    if (const SimUnit* u = seen())
-        for (int id : u->loadedUnits) loaded.insert(handle(id));
+    const SimUnit* u = seen();
+    if (!u) return loaded;
+    for (int id : u->loadedUnits) {
+        const SimUnit* passenger = view.engine().unit(id);
+        if (passenger && view.engine().isAccessibleTo(view.observer(), *passenger)) loaded.insert(handle(id));
+    }
     return loaded;
 }
 

@@ -54,6 +54,22 @@ TEST_F(AccessibilityTest, CloakedEnemyInSightIsVisibleButNotDetected) {
     EXPECT_TRUE(wraith->isDetected());
 }
 
+TEST_F(AccessibilityTest, AnEnemyTransportInSightShowsNoCargo) {
+    s.spawn(Scenario::Self, UnitTypes::Terran_Marine, Position(100, 100));
+    Unit* dropship = s.spawn(Scenario::Enemy, UnitTypes::Terran_Dropship, Position(150, 100));
+    Unit* passenger = s.spawn(Scenario::Enemy, UnitTypes::Terran_Marine, Position(150, 100));
+    s.state(dropship).loadedUnits.push_back(passenger->getID());
+    s.state(passenger).transport = dropship->getID();
+    s.refresh();
+
+    ASSERT_TRUE(dropship->exists());
+    EXPECT_TRUE(dropship->getLoadedUnits().empty());
+    EXPECT_FALSE(passenger->exists());
+    // Its owner sees the passenger aboard.
+    Unit* ownersView = s.game(Scenario::Enemy).getUnit(dropship->getID());
+    EXPECT_EQ(ownersView->getLoadedUnits().size(), 1u);
+}
+
 TEST_F(AccessibilityTest, OwnUnitsAreAlwaysAccessibleAndDeadOnesNever) {
     Unit* marine = s.spawn(Scenario::Self, UnitTypes::Terran_Marine, Position(100, 100));
     EXPECT_TRUE(marine->exists());
