@@ -33,9 +33,13 @@ constexpr double BaseSpacing = 480.0;
 constexpr int ExpansionMineralReach = 160;
 
 // Rounds towards minus infinity, so that a box reaching left of the map ends on tile -1.
-int floorDivide(int value, int divisor) { return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor); }
+int floorDivide(int value, int divisor) {
+    return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
+}
 
-TilePosition tileOf(Position position) { return TilePosition(position.x() / TILE_SIZE, position.y() / TILE_SIZE); }
+TilePosition tileOf(Position position) {
+    return TilePosition(position.x() / TILE_SIZE, position.y() / TILE_SIZE);
+}
 
 bool isUnusable(Position position) {
     return position == Positions::Invalid || position == Positions::None || position == Positions::Unknown;
@@ -118,8 +122,8 @@ void Environment::updateViability() {
         anyWorker = anyWorker || agent->hasType(AgentType::Worker);
         anyAttacker = anyAttacker || agent->hasType(AgentType::Attacker);
         const UnitType type = agent->unit->getType();
-        anyProduction = anyProduction || type == UnitTypes::Terran_Barracks || type == UnitTypes::Terran_Factory ||
-                        type == UnitTypes::Terran_Starport;
+        anyProduction = anyProduction || type == UnitTypes::Terran_Barracks ||
+                        type == UnitTypes::Terran_Factory || type == UnitTypes::Terran_Starport;
     }
     const int minerals = self->minerals();
     economyViable = true;
@@ -412,9 +416,10 @@ Position Environment::findOpenSector(Position from) const {
         const double distance = from.getDistance(centre);
         if (!Broodwar->hasPath(from, centre)) continue;
         const double openness = std::min(sector->walkableFraction, 0.9);
-        const bool better = sector->obstacles < bestObstacles ||
-                            (sector->obstacles == bestObstacles &&
-                             (openness > bestOpenness || (openness == bestOpenness && distance < bestDistance)));
+        const bool better =
+            sector->obstacles < bestObstacles ||
+            (sector->obstacles == bestObstacles &&
+             (openness > bestOpenness || (openness == bestOpenness && distance < bestDistance)));
         if (!better) continue;
         result = centre;
         bestObstacles = sector->obstacles;
@@ -463,12 +468,10 @@ void Environment::refreshFreeTiles() {
         takeMiningLanes(static_cast<const BaseAgent*>(entry.second));
 }
 
-// The free map spans the map, so the parts of the rectangle off the map are left out.
-void Environment::takeTiles(int x0, int y0, int x1, int y1) { freeTiles.eraseRectangle(x0, y0, x1, y1); }
-
 void Environment::takeFootprint(TilePosition topLeft, UnitType type) {
     const Footprint footprint = buildingFootprint(type);
-    takeTiles(topLeft.x(), topLeft.y(), topLeft.x() + footprint.width, topLeft.y() + footprint.height);
+    freeTiles.eraseRectangle(topLeft.x(), topLeft.y(), topLeft.x() + footprint.width,
+                             topLeft.y() + footprint.height);
 }
 
 // The ground between a base and each of its resources is kept for the miners.
@@ -483,7 +486,8 @@ void Environment::takeMiningLanes(const BaseAgent* base) {
         if (!tile.isValid()) return;
         const int rx = tile.x();
         const int ry = tile.y();
-        takeTiles(std::min(rx, bx), std::min(ry, by), std::max(rx + 2, bx + 4), std::max(ry + 1, by + 3));
+        freeTiles.eraseRectangle(std::min(rx, bx), std::min(ry, by), std::max(rx + 2, bx + 4),
+                                 std::max(ry + 1, by + 3));
     };
     for (Unit* mineral : base->minerals) takeLane(mineral);
     for (Unit* geyser : base->geysers) takeLane(geyser);
@@ -503,7 +507,8 @@ bool Environment::isFootprintFree(TilePosition topLeft, Footprint footprint) con
 TilePosition Environment::findBuildLocation(UnitType type, Position position) const {
     if (type.isRefinery()) {
         for (Unit* geyser : Broodwar->getGeysers())
-            if (geyser->getDistance(position) < RefineryReach && geyser->getType() == UnitTypes::Resource_Vespene_Geyser)
+            if (geyser->getDistance(position) < RefineryReach &&
+                geyser->getType() == UnitTypes::Resource_Vespene_Geyser)
                 return geyser->getTilePosition();
         return TilePositions::None;
     }
@@ -558,7 +563,8 @@ bool Environment::isNearClaimedCommandCenter(TilePosition tile) const {
 
 bool Environment::isNearBase(TilePosition tile, const AgentMap& bases) {
     for (const auto& entry : bases)
-        if (TILE_SIZE * tile.getDistance(tileOf(entry.second->unit->getPosition())) <= BaseSpacing) return true;
+        if (TILE_SIZE * tile.getDistance(tileOf(entry.second->unit->getPosition())) <= BaseSpacing)
+            return true;
     return false;
 }
 

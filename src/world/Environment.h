@@ -177,8 +177,6 @@ private:
     void updateThreats();
     // Whether every tile of the footprint anchored at the tile is free.
     bool isFootprintFree(BWAPI::TilePosition topLeft, Footprint footprint) const;
-    // Takes the tiles x0 <= x < x1, y0 <= y < y1 off the free map.
-    void takeTiles(int x0, int y0, int x1, int y1);
     void takeFootprint(BWAPI::TilePosition topLeft, BWAPI::UnitType type);
     void takeMiningLanes(const BaseAgent* base);
     double untakenMineralsNear(BWAPI::TilePosition tile) const;

@@ -40,7 +40,9 @@ public:
             ++*this;
             return before;
         }
-        bool operator==(const const_iterator& other) const { return cell == other.cell && owner == other.owner; }
+        bool operator==(const const_iterator& other) const {
+            return cell == other.cell && owner == other.owner;
+        }
         bool operator!=(const const_iterator& other) const { return !(*this == other); }
 
     private:
@@ -86,18 +88,12 @@ public:
     const_iterator begin() const { return const_iterator(this, nextFrom(0)); }
     const_iterator end() const { return const_iterator(this, cells); }
 
-    size_type count(int key) const {
-        const std::size_t cell = cellOf(key);
-        return cell < cells && isSet(cell) ? 1 : 0;
-    }
+    size_type count(int key) const { return holds(cellOf(key)) ? 1 : 0; }
     // Whether the tile at (x, y) has an entry; tiles outside the rectangle never do.
-    bool contains(int x, int y) const {
-        if (x < left_ || y < top_ || x >= left_ + width_ || y >= top_ + height_) return false;
-        return isSet(cellOfTile(x, y));
-    }
+    bool contains(int x, int y) const { return inSpan(x, y) && isSet(cellOfTile(x, y)); }
     const_iterator find(int key) const {
         const std::size_t cell = cellOf(key);
-        return cell < cells && isSet(cell) ? const_iterator(this, cell) : end();
+        return holds(cell) ? const_iterator(this, cell) : end();
     }
 
     // Only the key's own tile, inside the rectangle, can be entered; anything
@@ -109,15 +105,16 @@ public:
         if (added) set(cell);
         return {const_iterator(this, cell), added};
     }
-    std::pair<const_iterator, bool> insert(const value_type& entry) { return emplace(entry.first, entry.second); }
-    const_iterator insert(const_iterator, const value_type& entry) { return emplace(entry.first, entry.second).first; }
+    std::pair<const_iterator, bool> insert(const value_type& entry) {
+        return emplace(entry.first, entry.second);
+    }
+    const_iterator insert(const_iterator, const value_type& entry) {
+        return emplace(entry.first, entry.second).first;
+    }
 
     size_type erase(int key) {
         const std::size_t cell = cellOf(key);
-        if (cell >= cells || !isSet(cell)) return 0;
-        words[cell >> 6] &= ~(std::uint64_t(1) << (cell & 63));
-        --entries;
-        return 1;
+        return holds(cell) && unset(cell) ? 1 : 0;
     }
     // Takes every tile x0 <= x < x1, y0 <= y < y1 inside the rectangle off the map.
     void eraseRectangle(int x0, int y0, int x1, int y1) {
@@ -126,26 +123,22 @@ public:
         x1 = std::min(x1, left_ + width_);
         y1 = std::min(y1, top_ + height_);
         for (int x = x0; x < x1; ++x)
-            for (int y = y0; y < y1; ++y) {
-                const std::size_t cell = cellOfTile(x, y);
-                if (!isSet(cell)) continue;
-                words[cell >> 6] &= ~(std::uint64_t(1) << (cell & 63));
-                --entries;
-            }
+            for (int y = y0; y < y1; ++y) unset(cellOfTile(x, y));
     }
 
     // Column by column: x in the high 16 bits, y in the low 16.
     static int keyOf(int x, int y) { return x * 65536 + y; }
 
 private:
-
     // The cell of the key, or `cells` when the key lies outside the rectangle.
     std::size_t cellOf(int key) const {
         if (key < 0) return cells;
         const int x = key / 65536;
         const int y = key % 65536;
-        if (x < left_ || y < top_ || x >= left_ + width_ || y >= top_ + height_) return cells;
-        return cellOfTile(x, y);
+        return inSpan(x, y) ? cellOfTile(x, y) : cells;
+    }
+    bool inSpan(int x, int y) const {
+        return x >= left_ && y >= top_ && x < left_ + width_ && y < top_ + height_;
     }
     // Column by column, so that cells ascend with keys.
     std::size_t cellOfTile(int x, int y) const {
@@ -156,12 +149,21 @@ private:
         return keyOf(tile.x(), tile.y());
     }
     BWAPI::TilePosition tileOfCell(std::size_t cell) const {
-        return BWAPI::TilePosition(left_ + int(cell / std::size_t(height_)), top_ + int(cell % std::size_t(height_)));
+        return BWAPI::TilePosition(left_ + int(cell / std::size_t(height_)),
+                                   top_ + int(cell % std::size_t(height_)));
     }
     bool isSet(std::size_t cell) const { return (words[cell >> 6] >> (cell & 63)) & 1; }
+    bool holds(std::size_t cell) const { return cell < cells && isSet(cell); }
     void set(std::size_t cell) {
         words[cell >> 6] |= std::uint64_t(1) << (cell & 63);
         ++entries;
+    }
+    // Whether the cell had an entry to take.
+    bool unset(std::size_t cell) {
+        if (!isSet(cell)) return false;
+        words[cell >> 6] &= ~(std::uint64_t(1) << (cell & 63));
+        --entries;
+        return true;
     }
     // The first set cell at or after `from`, or `cells`.
     std::size_t nextFrom(std::size_t from) const {
