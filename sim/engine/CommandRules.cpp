@@ -68,9 +68,16 @@ bool CommandRules::allowsOnUnit(int player, const SimUnit& u, const UnitCommand&
     if (t == C::Lift) return u.type.isFlyingBuilding() && !u.lifted && !isBusy(u) && u.addon < 0;
     if (t == C::Land)
         return u.lifted && canBuildHere(&u, TilePosition(c.position), u.type, true, player);
-    if (t == C::Load)
-        return target && target->owner == player && u.type.spaceProvided() > 0 &&
-               !target->type.isBuilding() && target->type.spaceRequired() <= u.type.spaceProvided();
+    if (t == C::Load) {
+        if (!target || target->owner != player || target == &u) return false;
+        // The transport loads a unit, or a unit boards the transport.
+        bool boarding = u.type.spaceProvided() == 0;
+        const SimUnit& transport = boarding ? *target : u;
+        const SimUnit& passenger = boarding ? u : *target;
+        return transport.completed && transport.type.spaceProvided() > 0 && !passenger.type.isBuilding() &&
+               passenger.type.canMove() && !passenger.isLoaded() &&
+               passenger.type.spaceRequired() <= transport.type.spaceProvided();
+    }
     if (t == C::Unload_All || t == C::Unload_All_Position || t == C::Unload)
         return !u.loadedUnits.empty();
     if (t == C::Right_Click_Position) return canMoveNow(u) || u.type.canProduce();

@@ -71,11 +71,15 @@ void Engine::seatPlayers(const std::vector<PlayerSetup>& setups) {
     players.push_back(neutral);
 }
 
+// A tech that nothing researches is known from the start, as in the game.
 const std::set<TechType>& Engine::startingTechs() {
-    static const std::set<TechType> techs = {TechTypes::Scanner_Sweep, TechTypes::Defensive_Matrix,
-                                             TechTypes::Healing,       TechTypes::Infestation,
-                                             TechTypes::Archon_Warp,   TechTypes::Dark_Archon_Meld,
-                                             TechTypes::Feedback,      TechTypes::Nuclear_Strike};
+    static const std::set<TechType> techs = [] {
+        std::set<TechType> known;
+        for (TechType t : TechTypes::allTechTypes())
+            if (t != TechTypes::None && t != TechTypes::Unknown && t.whatResearches() == UnitTypes::None)
+                known.insert(t);
+        return known;
+    }();
     return techs;
 }
 
@@ -176,8 +180,8 @@ void Engine::recountSupply(int player) {
         if (!u->alive || u->owner != player) continue;
         if (u->completed) total += u->type.supplyProvided();
         used += u->type.supplyRequired();
-        // Supply is taken when a unit is queued, as the game does.
-        for (UnitType queued : u->trainingQueue) used += queued.supplyRequired();
+        // Of a queue only the unit in training holds supply, as in the game.
+        if (u->trainingUnderway) used += u->trainingQueue.front().supplyRequired();
     }
     p.supplyTotal = std::min(total, SupplyCap);
     p.supplyUsed = used;
@@ -327,7 +331,9 @@ void Engine::recordHappening(EventType type, const SimUnit& unit) {
 
 void Engine::advance() {
     if (over) return;
-    if (started) {
+    // A paused game stands still; the modules still get their frame, so
+    // that one of them can resume it.
+    if (started && !paused) {
         ++frameCount;
         rules.step();
     }
@@ -335,6 +341,12 @@ void Engine::advance() {
     // rebuilt only when that changed for someone.
     refreshSight();
     if (trackAccessibility()) touch();
+    // The sets are brought up to date here, between frames, and stand still
+    // while the modules run: an order given while a module walks one must
+    // not change it under its feet. What the orders change shows next frame.
+    for (int p = 0; p < neutralPlayer(); ++p)
+        if (modules[size_t(p)]) views[size_t(p)]->syncSets();
+    modulesRunning = true;
     if (!started) {
         started = true;
         startModules();
@@ -344,6 +356,7 @@ void Engine::advance() {
         deliverEvents(p);
         if (modules[size_t(p)]) modules[size_t(p)]->onFrame();
     }
+    modulesRunning = false;
 }
 
 void Engine::startModules() {
@@ -374,8 +387,13 @@ bool Engine::trackAccessibility() {
                 queueEvent(p, Event{EventType::UnitCreate, u.id, u.owner, {}, u.position});
                 reveal(u);
             } else if (h.type == EventType::UnitDestroy) {
-                if (known[size_t(u.id)] & KnownAccessible)
+                // A dying unit first leaves sight and reach, as the real host reports it.
+                std::uint8_t was = known[size_t(u.id)];
+                if (was & KnownVisible) queueEvent(p, Event{EventType::UnitHide, u.id, u.owner, {}, u.position});
+                if (was & KnownAccessible) {
+                    queueEvent(p, Event{EventType::UnitEvade, u.id, u.owner, {}, u.position});
                     queueEvent(p, Event{EventType::UnitDestroy, u.id, u.owner, {}, u.position});
+                }
                 changed = changed || known[size_t(u.id)] != 0;
                 known[size_t(u.id)] = 0;
             } else if (accessible) {

@@ -93,8 +93,9 @@ public:
         return visions[size_t(player)].isVisible(unit.position.x() / 32, unit.position.y() / 32);
     }
     bool isDetectedBy(int player, const SimUnit& unit) const;
+    // A replay shows everything: every unit alive is accessible to its viewer.
     bool isAccessibleTo(int player, const SimUnit& unit) const {
-        return unit.alive && (unit.owner == player || isVisibleTo(player, unit));
+        return unit.alive && (unit.owner == player || replay || isVisibleTo(player, unit));
     }
     // Brings every player's sight up to date with its units.
     void updateVision();
@@ -134,6 +135,8 @@ public:
     void end();
     bool isOver() const { return over; }
     bool hasStarted() const { return started; }
+    // True while the modules get this frame's events and onFrame.
+    bool modulesAreRunning() const { return modulesRunning; }
     // The techs each player has from the start, without research.
     static const std::set<BWAPI::TechType>& startingTechs();
     bool hasEnded() const { return ended; }
@@ -178,6 +181,7 @@ private:
     bool started = false;
     bool over = false;
     bool ended = false;
+    bool modulesRunning = false;
 
     std::vector<SimPlayer> players;
     std::vector<SimForce> forceList;

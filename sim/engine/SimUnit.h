@@ -28,6 +28,7 @@ struct SimUnit {
     int remainingResearchTime = 0;
     int remainingUpgradeTime = 0;
     std::deque<BWAPI::UnitType> trainingQueue;
+    bool trainingUnderway = false;     // the queue's first unit has its supply and counts down
     BWAPI::TechType tech = BWAPI::TechTypes::None;            // being researched
     BWAPI::UpgradeType upgrade = BWAPI::UpgradeTypes::None;   // being upgraded
     BWAPI::UnitType buildType = BWAPI::UnitTypes::None;       // being built or trained

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/Geometry.h"
 #include "mechanics/UnitFacts.h"
 #include "mechanics/Vitals.h"
 
@@ -27,6 +28,7 @@ void Abilities::step() {
         }
         if (u.type == UnitTypes::Terran_Medic) healing.act(u);
         if (u.order == Orders::PlaceMine) placeMine(u);
+        if (u.order == Orders::CastEMPShockwave) castShockwave(u);
     }
 }
 
@@ -34,12 +36,18 @@ void Abilities::order(SimUnit& u, const UnitCommand& c) {
     TechType tech(c.extra);
     if (c.type == C::Cloak) {
         cloak(u);
+        u.order = Orders::Cloak;
     } else if (c.type == C::Decloak) {
         u.cloaked = false;
+        u.order = Orders::Decloak;
     } else if (tech == TechTypes::Scanner_Sweep) {
         sweep(u, c.position);
     } else if (tech == TechTypes::Spider_Mines) {
         u.order = Orders::PlaceMine;
+        u.orderTargetPosition = u.targetPosition = c.position;
+        u.orderTarget = u.target = -1;
+    } else if (tech == TechTypes::EMP_Shockwave) {
+        u.order = Orders::CastEMPShockwave;
         u.orderTargetPosition = u.targetPosition = c.position;
         u.orderTarget = u.target = -1;
     } else if (tech == TechTypes::Healing && c.target) {
@@ -81,6 +89,33 @@ void Abilities::placeMine(SimUnit& v) {
     --v.spiderMineCount;
     v.order = Orders::PlayerGuard;
     v.orderTargetPosition = v.targetPosition = Positions::None;
+}
+
+// The Science Vessel flies within its spell's reach of the place, then every
+// unit but itself within the blast loses all its shields and energy.
+void Abilities::castShockwave(SimUnit& vessel) {
+    Position where = vessel.orderTargetPosition;
+    WeaponType blast = TechTypes::EMP_Shockwave.getWeapon();
+    Movement& movement = engine.mechanics().movement();
+    if (vessel.position.getApproxDistance(where) > blast.maxRange()) {
+        if (movement.isWalking(vessel)) return;
+        if (!movement.gaveUp(vessel)) {
+            movement.moveTo(vessel, where);
+            return;
+        }
+    } else {
+        movement.halt(vessel);
+        Vitals::setEnergy(vessel, Vitals::energy(vessel) - TechTypes::EMP_Shockwave.energyUsed() * Vitals::Unit);
+        for (const auto& unit : engine.units()) {
+            SimUnit& v = *unit;
+            if (&v == &vessel || !v.alive || v.isLoaded() || boxDistance(v, where) > blast.outerSplashRadius())
+                continue;
+            Vitals::setShields(v, 0);
+            Vitals::setEnergy(v, 0);
+        }
+    }
+    vessel.order = Orders::PlayerGuard;
+    vessel.orderTargetPosition = vessel.targetPosition = Positions::None;
 }
 
 }  // namespace sim

@@ -9,7 +9,7 @@ class Engine;
 struct SimUnit;
 
 // Energy and what it pays for: regeneration, cloaking, Medic healing, the
-// Scanner Sweep and laying Spider Mines.
+// Scanner Sweep, laying Spider Mines and the EMP Shockwave.
 class Abilities {
 public:
     // How long a Scanner Sweep's sight and detection last.
@@ -25,6 +25,7 @@ private:
     void cloak(SimUnit& unit);
     void sweep(SimUnit& comsat, BWAPI::Position where);
     void placeMine(SimUnit& vulture);
+    void castShockwave(SimUnit& vessel);
     void expire(SimUnit& spell);
 
     Engine& engine;

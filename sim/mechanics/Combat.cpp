@@ -193,7 +193,7 @@ void Combat::fire(SimUnit& u, SimUnit& t, WeaponType weapon) {
     ExplosionType explosion = weapon.explosionType();
     if (explosion == ExplosionTypes::Radial_Splash || explosion == ExplosionTypes::Enemy_Splash ||
         explosion == ExplosionTypes::Air_Splash) {
-        splash(u, t.position, weapon, damage, hits);
+        splash(u, t, weapon, damage, hits);
         return;
     }
     for (int i = 0; i < hits && t.alive; ++i) hit(u, t, damage, weapon.damageType());
@@ -202,15 +202,18 @@ void Combat::fire(SimUnit& u, SimUnit& t, WeaponType weapon) {
 // Full damage within the inner radius, half within the median and a quarter
 // within the outer one, measured from the point of impact to each unit's
 // box. Radial splash spares nobody but the attacker; enemy splash hurts
-// enemies only; air splash only units in the air.
-void Combat::splash(SimUnit& u, Position centre, WeaponType weapon, int damage, int hits) {
+// enemies only, besides the unit it was aimed at, whoever's it is; air
+// splash only units in the air.
+void Combat::splash(SimUnit& u, SimUnit& aimedAt, WeaponType weapon, int damage, int hits) {
+    Position centre = aimedAt.position;
     ExplosionType explosion = weapon.explosionType();
     int outer = weapon.outerSplashRadius();
     std::vector<SimUnit*> struck;
     grid.forEachNear(centre.x(), centre.y(), centre.x(), centre.y(), outer, [&](const UnitGrid::Entry& e) {
         SimUnit& v = *e.unit;
         if (&v == &u || !v.alive || !isTargetable(v) || !WeaponRules::canHit(weapon, v)) return;
-        if (explosion == ExplosionTypes::Enemy_Splash && !engine.isEnemy(u.owner, v.owner)) return;
+        if (explosion == ExplosionTypes::Enemy_Splash && &v != &aimedAt && !engine.isEnemy(u.owner, v.owner))
+            return;
         if (explosion == ExplosionTypes::Air_Splash && !WeaponRules::isFlying(v)) return;
         if (boxDistance(v, centre) <= outer) struck.push_back(&v);
     });

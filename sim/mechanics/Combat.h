@@ -56,7 +56,7 @@ private:
     SimUnit* acquire(const SimUnit& unit, int reach) const;
     void finishAttack(SimUnit& unit);
     void hit(SimUnit& attacker, SimUnit& victim, int damage, BWAPI::DamageType type);
-    void splash(SimUnit& attacker, BWAPI::Position centre, BWAPI::WeaponType weapon, int damage, int hits);
+    void splash(SimUnit& attacker, SimUnit& aimedAt, BWAPI::WeaponType weapon, int damage, int hits);
     void retaliate(SimUnit& victim, SimUnit& attacker);
     void releaseCargo(SimUnit& victim, SimUnit* killer);
     void releaseConstruction(SimUnit& victim);

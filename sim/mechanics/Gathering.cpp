@@ -101,6 +101,11 @@ void Gathering::stopGathering(SimUnit& u, Trip& trip) {
     u.gatheringGas = false;
 }
 
+void Gathering::leave(SimUnit& u) {
+    if (isGatherOrder(u.order) || !(u.gatheringMinerals || u.gatheringGas)) return;
+    stopGathering(u, tripOf(u));
+}
+
 void Gathering::release(Trip& trip) {
     if (!trip.mining) return;
     trip.mining = false;

@@ -28,6 +28,8 @@ public:
     static constexpr int Reach = 0;                 // pixels between a worker's box and the resource's or depot's
 
     static bool isGatherOrder(BWAPI::Order order);
+    // A worker given another order stops gathering at once; its load stays with it.
+    void leave(SimUnit& worker);
 
 private:
     struct Trip {

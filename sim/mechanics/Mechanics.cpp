@@ -54,6 +54,7 @@ void Mechanics::order(SimUnit& unit, const UnitCommand& given) {
     } else {
         producing.order(unit, command);
     }
+    if (unit.type.isWorker()) mining.leave(unit);
 }
 
 }  // namespace sim

@@ -25,6 +25,13 @@ Order idleOrder(const SimUnit& u) {
     return u.type.isBuilding() ? Orders::Nothing : Orders::PlayerGuard;
 }
 
+// Orders the game carries out the moment they are given; the frame after,
+// the unit rests in its idle order.
+bool isMomentary(Order order) {
+    return order == Orders::Stop || order == Orders::Cloak || order == Orders::Decloak ||
+           order == Orders::BuildingLiftOff;
+}
+
 bool isGroundBound(const SimUnit& u) { return !u.type.isFlyer() && !u.lifted; }
 
 // The point of the target's box nearest to a position.
@@ -89,10 +96,14 @@ void Movement::order(SimUnit& u, const UnitCommand& c) {
         return;
     }
     if (t == C::Load && target) {
-        target->order = Orders::EnterTransport;
-        target->orderTarget = target->target = u.id;
-        target->orderTargetPosition = target->targetPosition = Positions::None;
-        halt(*target);
+        // Either side may ask: the transport to take a unit in, or the unit to board.
+        bool boarding = u.type.spaceProvided() == 0;
+        SimUnit& passenger = boarding ? u : *target;
+        SimUnit& transport = boarding ? *target : u;
+        passenger.order = Orders::EnterTransport;
+        passenger.orderTarget = passenger.target = transport.id;
+        passenger.orderTargetPosition = passenger.targetPosition = Positions::None;
+        halt(passenger);
         return;
     }
     if (t == C::Unload_All || t == C::Unload) {
@@ -112,7 +123,7 @@ void Movement::order(SimUnit& u, const UnitCommand& c) {
     u.orderTarget = u.target = -1;
     u.orderTargetPosition = u.targetPosition = Positions::None;
     if (t == C::Stop || t == C::Hold_Position) {
-        u.order = t == C::Stop ? idleOrder(u) : Orders::HoldPosition;
+        u.order = t == C::Stop ? Orders::Stop : Orders::HoldPosition;
         halt(u);
         return;
     }
@@ -241,6 +252,7 @@ void Movement::step() {
             rideAlong(u);
             continue;
         }
+        if (isMomentary(u.order)) setIdle(u);
         if (u.order == Orders::EnterTransport) boardWaiting(u);
         Walk& w = walks[i];
         // A follower keeps after its leader even once it has caught up.

@@ -42,6 +42,22 @@ int Production::hitPointsAt(UnitType type, int elapsed) {
     return start + int((long long)(full - start) * elapsed / total);
 }
 
+bool Production::countDown(Work& work, int& remaining) {
+    if (work.hold > 0) {
+        --work.hold;
+        return false;
+    }
+    if (remaining > 0) {
+        --remaining;
+        return false;
+    }
+    if (work.linger > 0) {
+        --work.linger;
+        return false;
+    }
+    return true;
+}
+
 Production::Work& Production::workOf(const SimUnit& u) {
     if (works.size() <= size_t(u.id)) works.resize(size_t(u.id) + 1);
     return works[size_t(u.id)];
@@ -104,6 +120,14 @@ void Production::order(SimUnit& u, const UnitCommand& c) {
         cancelStructure(u);
     } else if (t == C::Cancel_Addon) {
         if (SimUnit* addon = engine.unit(u.addon)) cancelStructure(*addon);
+        else if (workOf(u).pendingAddon != UnitTypes::None) {
+            refund(u.owner, workOf(u).pendingAddon.mineralPrice(), workOf(u).pendingAddon.gasPrice(),
+                   CancelRefundPercent);
+            workOf(u).pendingAddon = UnitTypes::None;
+            u.constructing = false;
+            u.buildType = UnitTypes::None;
+            setIdle(u);
+        }
     } else if (t == C::Cancel_Train || t == C::Cancel_Train_Slot) {
         cancelTraining(u, t == C::Cancel_Train ? int(u.trainingQueue.size()) - 1 : c.extra);
     } else if (t == C::Cancel_Research) {
@@ -117,7 +141,8 @@ void Production::order(SimUnit& u, const UnitCommand& c) {
         workOf(u).timer = SiegeFrames;
     } else if (t == C::Lift) {
         u.lifted = true;
-        setIdle(u);
+        clearOrderTargets(u);
+        u.order = Orders::BuildingLiftOff;
         engine.touch();
     } else if (t == C::Land) {
         u.order = Orders::BuildingLand;
@@ -137,45 +162,87 @@ void Production::orderBuild(SimUnit& worker, UnitType type, TilePosition tile) {
     workOf(worker) = Work{};
 }
 
-// The add-on stands against the building's right side, flush with its bottom.
+// The price is paid at once; the add-on itself appears on the next frame.
 void Production::orderAddon(SimUnit& building, UnitType type) {
     pay(building.owner, type.mineralPrice(), type.gasPrice());
-    TilePosition tile = building.tilePosition();
-    TilePosition at(tile.x() + building.type.tileWidth(),
-                    tile.y() + building.type.tileHeight() - type.tileHeight());
-    SimUnit& addon = engine.createUnit(building.owner, type, centreOf(at, type));
-    addon.completed = false;
-    addon.hitPoints = hitPointsAt(type, 0);
-    addon.remainingBuildTime = type.buildTime();
-    addon.order = Orders::IncompleteBuilding;
-    addon.buildUnit = building.id;
-    workOf(addon).parent = building.id;
-    building.addon = addon.id;
-    building.buildUnit = addon.id;
+    workOf(building).pendingAddon = type;
     building.buildType = type;
     building.constructing = true;
     building.order = Orders::BuildAddon;
+}
+
+// The add-on stands against the building's right side, flush with its bottom.
+// The host dates its start two frames before it is first seen, so it shows
+// up with one frame of its build time gone.
+void Production::placeAddon(SimUnit& building) {
+    UnitType type = workOf(building).pendingAddon;
+    workOf(building).pendingAddon = UnitTypes::None;
+    TilePosition tile = building.tilePosition();
+    TilePosition at(tile.x() + building.type.tileWidth(),
+                    tile.y() + building.type.tileHeight() - type.tileHeight());
+    if (!CommandRules(engine).canBuildHere(&building, at, type, false, building.owner)) {
+        refund(building.owner, type.mineralPrice(), type.gasPrice());
+        building.constructing = false;
+        building.buildType = UnitTypes::None;
+        setIdle(building);
+        return;
+    }
+    SimUnit& addon = engine.createUnit(building.owner, type, centreOf(at, type));
+    addon.completed = false;
+    addon.constructing = true;
+    addon.buildType = type;
+    addon.remainingBuildTime = std::max(0, type.buildTime() - 1);
+    addon.hitPoints = hitPointsAt(type, type.buildTime() - addon.remainingBuildTime);
+    addon.order = Orders::IncompleteBuilding;
+    addon.buildUnit = building.id;
+    Work& work = workOf(addon);
+    work.parent = building.id;
+    work.laidAt = engine.frame();
+    work.hold = 0;
+    work.linger = BuildLinger;
+    building.addon = addon.id;
+    building.buildUnit = addon.id;
     engine.mechanics().movement().occupancy().invalidate();
 }
 
+// Each queued unit is paid for when queued; supply is taken only by the
+// unit whose training begins.
 void Production::orderTrain(SimUnit& producer, UnitType type) {
     pay(producer.owner, type.mineralPrice(), type.gasPrice());
     producer.trainingQueue.push_back(type);
     if (producer.trainingQueue.size() == 1) startNextInQueue(producer);
-    engine.recountSupply(producer.owner);
 }
 
 void Production::startNextInQueue(SimUnit& producer) {
+    producer.trainingUnderway = false;
     if (producer.trainingQueue.empty()) {
         producer.remainingTrainTime = 0;
         producer.buildType = UnitTypes::None;
         if (producer.order == Orders::Train) producer.order = Orders::Nothing;
+        engine.recountSupply(producer.owner);
         return;
     }
     UnitType next = producer.trainingQueue.front();
     producer.remainingTrainTime = next.buildTime();
     producer.buildType = next;
     producer.order = Orders::Train;
+    Work& work = workOf(producer);
+    work.hold = TrainHold;
+    work.linger = next == UnitTypes::Terran_Nuclear_Missile ? NuclearMissileLinger : TrainLinger;
+    engine.recountSupply(producer.owner);
+    startTraining(producer);
+}
+
+// The first unit of the queue begins once its supply is free; until then the
+// queue waits.
+bool Production::startTraining(SimUnit& producer) {
+    if (producer.trainingUnderway) return true;
+    const SimPlayer& p = engine.player(producer.owner);
+    int needed = producer.trainingQueue.front().supplyRequired();
+    if (needed > 0 && p.supplyUsed + needed > p.supplyTotal) return false;
+    producer.trainingUnderway = true;
+    engine.recountSupply(producer.owner);
+    return true;
 }
 
 void Production::orderResearch(SimUnit& building, TechType tech) {
@@ -183,6 +250,8 @@ void Production::orderResearch(SimUnit& building, TechType tech) {
     building.tech = tech;
     building.remainingResearchTime = tech.researchTime();
     building.order = Orders::ResearchTech;
+    workOf(building).hold = ResearchHold;
+    workOf(building).linger = ResearchLinger;
     engine.player(building.owner).researching.insert(tech);
 }
 
@@ -193,6 +262,8 @@ void Production::orderUpgrade(SimUnit& building, UpgradeType upgrade) {
     building.upgrade = upgrade;
     building.remainingUpgradeTime = upgrade.upgradeTime(level);
     building.order = Orders::Upgrade;
+    workOf(building).hold = ResearchHold;
+    workOf(building).linger = ResearchLinger;
     p.upgrading.insert(upgrade);
 }
 
@@ -214,7 +285,6 @@ void Production::cancelTraining(SimUnit& producer, int slot) {
     queue.erase(queue.begin() + slot);
     refund(producer.owner, type.mineralPrice(), type.gasPrice());
     if (slot == 0) startNextInQueue(producer);
-    engine.recountSupply(producer.owner);
 }
 
 void Production::cancelResearch(SimUnit& b) {
@@ -258,6 +328,8 @@ void Production::cancelStructure(SimUnit& s) {
     int owner = s.owner;
     if (s.type.isRefinery()) {
         s.completed = true;
+        s.constructing = false;
+        s.buildType = UnitTypes::None;
         s.remainingBuildTime = 0;
         s.hitPoints = UnitTypes::Resource_Vespene_Geyser.maxHitPoints();
         engine.morphUnit(s, UnitTypes::Resource_Vespene_Geyser);
@@ -277,11 +349,13 @@ void Production::step() {
     for (size_t i = 0; i < units.size(); ++i) {  // new units are appended while we go
         SimUnit& u = *units[i];
         if (!u.alive) continue;
+        if (u.order == Orders::ResetCollision && workOf(u).doneAt < engine.frame()) stepOut(u);
         if (u.order == Orders::PlaceBuilding) walkToSite(u);
         else if (u.order == Orders::Repair) walkToRepair(u);
         else if (u.constructing && u.type.isWorker() && u.order != Orders::ConstructingBuilding)
             releaseBuilder(u);  // ordered away from its work
         if (u.repairing && u.order != Orders::Repair) u.repairing = false;
+        if (workOf(u).pendingAddon != UnitTypes::None) placeAddon(u);
         if (!u.completed && (u.type.isBuilding() || u.type.isAddon())) construct(u);
         else if (u.type.isAddon()) orphanAddon(u);
         if (!u.trainingQueue.empty()) train(u);
@@ -357,8 +431,13 @@ void Production::layFoundation(SimUnit& worker, TilePosition tile) {
     } else {
         structure = &engine.createUnit(owner, type, centreOf(tile, type));
     }
-    workOf(*structure).laidAt = engine.frame();
+    Work& work = workOf(*structure);
+    work.laidAt = engine.frame();
+    work.hold = BuildHold;
+    work.linger = BuildLinger;
     structure->completed = false;
+    structure->constructing = true;
+    structure->buildType = type;
     structure->hitPoints = hitPointsAt(type, 0);
     structure->remainingBuildTime = type.buildTime();
     structure->order = Orders::IncompleteBuilding;
@@ -458,15 +537,17 @@ void Production::construct(SimUnit& s) {
             return;
         }
     }
-    if (workOf(s).laidAt == engine.frame()) return;  // building starts on the next frame
-    if (s.remainingBuildTime > 0) {
-        int total = s.type.buildTime();
-        int elapsed = total - s.remainingBuildTime;
-        s.hitPoints = std::min(s.type.maxHitPoints(),
-                               s.hitPoints + hitPointsAt(s.type, elapsed + 1) - hitPointsAt(s.type, elapsed));
-        --s.remainingBuildTime;
+    Work& work = workOf(s);
+    if (work.laidAt == engine.frame()) return;  // building starts on the next frame
+    int elapsed = s.type.buildTime() - s.remainingBuildTime;
+    if (!countDown(work, s.remainingBuildTime)) {
+        int now = s.type.buildTime() - s.remainingBuildTime;
+        if (now != elapsed)
+            s.hitPoints = std::min(s.type.maxHitPoints(),
+                                   s.hitPoints + hitPointsAt(s.type, now) - hitPointsAt(s.type, elapsed));
+        return;
     }
-    if (s.remainingBuildTime <= 0) completeStructure(s);
+    completeStructure(s);
 }
 
 // Without its SCV the structure waits; the links between them are cut.
@@ -482,6 +563,8 @@ void Production::stall(SimUnit& s) {
 
 void Production::completeStructure(SimUnit& s) {
     s.completed = true;
+    s.constructing = false;
+    s.buildType = UnitTypes::None;
     s.remainingBuildTime = 0;
     setIdle(s);
     SimUnit* builder = engine.unit(s.buildUnit);
@@ -492,16 +575,24 @@ void Production::completeStructure(SimUnit& s) {
         builder->buildType = UnitTypes::None;
         if (builder->order == Orders::BuildAddon) setIdle(*builder);
     } else if (builder && builder->buildUnit == s.id) {
+        // The SCV is let go a frame later, as in the game, where it first
+        // finds its way out of the finished structure.
         releaseBuilder(*builder);
-        setIdle(*builder);
-        // The SCV steps out of the finished structure.
-        Movement& movement = engine.mechanics().movement();
-        movement.occupancy().refresh();
-        TilePosition out = movement.paths().nearestOpenTile(builder->position, builder->position);
-        if (out != TilePositions::None) movement.moveTo(*builder, PathFinder::centreOf(out));
+        clearOrderTargets(*builder);
+        builder->order = Orders::ResetCollision;
+        workOf(*builder).doneAt = engine.frame();
     }
     engine.recountSupply(s.owner);
     engine.touch();
+}
+
+// A builder done with its structure is idle again and steps out of it.
+void Production::stepOut(SimUnit& worker) {
+    setIdle(worker);
+    Movement& movement = engine.mechanics().movement();
+    movement.occupancy().refresh();
+    TilePosition out = movement.paths().nearestOpenTile(worker.position, worker.position);
+    if (out != TilePositions::None) movement.moveTo(worker, PathFinder::centreOf(out));
 }
 
 // An add-on whose building is gone belongs to nobody until a building lands beside it.
@@ -517,14 +608,12 @@ void Production::orphanAddon(SimUnit& addon) {
 // --- Training, research, upgrades ---
 
 void Production::train(SimUnit& producer) {
-    if (producer.remainingTrainTime > 0) --producer.remainingTrainTime;
-    if (producer.remainingTrainTime > 0) return;
+    if (!startTraining(producer) || !countDown(workOf(producer), producer.remainingTrainTime)) return;
     UnitType type = producer.trainingQueue.front();
     Movement& movement = engine.mechanics().movement();
     SimUnit& unit = engine.createUnit(producer.owner, type, movement.placeBeside(producer, type));
     producer.trainingQueue.pop_front();
     startNextInQueue(producer);
-    engine.recountSupply(producer.owner);
     // Fresh units head for the rally point.
     Position rally = producer.rallyPosition;
     if (const SimUnit* r = engine.unit(producer.rallyUnit); r && r->alive) rally = r->position;
@@ -536,8 +625,7 @@ void Production::train(SimUnit& producer) {
 }
 
 void Production::research(SimUnit& b) {
-    if (b.remainingResearchTime > 0) --b.remainingResearchTime;
-    if (b.remainingResearchTime > 0) return;
+    if (!countDown(workOf(b), b.remainingResearchTime)) return;
     SimPlayer& p = engine.player(b.owner);
     p.researching.erase(b.tech);
     p.researched.insert(b.tech);
@@ -546,8 +634,7 @@ void Production::research(SimUnit& b) {
 }
 
 void Production::upgrade(SimUnit& b) {
-    if (b.remainingUpgradeTime > 0) --b.remainingUpgradeTime;
-    if (b.remainingUpgradeTime > 0) return;
+    if (!countDown(workOf(b), b.remainingUpgradeTime)) return;
     SimPlayer& p = engine.player(b.owner);
     p.upgrading.erase(b.upgrade);
     p.upgradeLevels[b.upgrade] = levelOf(p, b.upgrade) + 1;

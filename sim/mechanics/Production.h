@@ -27,17 +27,30 @@ public:
     static constexpr int CancelRefundPercent = 75;   // what a cancelled structure gives back
     static constexpr int SiteWaitFrames = 48;        // a builder waits this long for its site to clear
     static constexpr int Reach = 8;                  // pixels between an SCV's box and the structure it works on
+    // Frames the host shows work at its full time before counting down, and
+    // at 0 before it is done (see Work).
+    static constexpr int TrainHold = 1, TrainLinger = 0, NuclearMissileLinger = 1;
+    static constexpr int BuildHold = 1, BuildLinger = 0;
+    static constexpr int ResearchHold = 0, ResearchLinger = 1;
 
     // A structure or add-on's hit points after `elapsed` of its build frames.
     static int hitPointsAt(BWAPI::UnitType type, int elapsed);
 
 private:
+    // Work in progress is shown as the real host shows it: the full time for
+    // `hold` frames, then a countdown to 0, then 0 for `linger` frames; the
+    // frame after that the work is done.
     struct Work {
         int timer = 0;          // frames left of a siege transition, or waited at a blocked site
         int attempts = 0;       // walks to a site that ended short of it
         int parent = -1;        // an add-on's building
         int laidAt = -1;        // the frame a structure's foundation was laid
+        int doneAt = -1;        // the frame a builder's structure was finished
+        int hold = 0;
+        int linger = 0;
+        BWAPI::UnitType pendingAddon = BWAPI::UnitTypes::None;  // ordered, not yet on the ground
     };
+    static bool countDown(Work& work, int& remaining);
 
     Work& workOf(const SimUnit& unit);
     // Orders
@@ -57,10 +70,13 @@ private:
     void walkToRepair(SimUnit& worker);
     void construct(SimUnit& structure);
     void completeStructure(SimUnit& structure);
+    void stepOut(SimUnit& worker);
     void stall(SimUnit& structure);
     void repair(SimUnit& worker, SimUnit& target);
     void train(SimUnit& producer);
     void startNextInQueue(SimUnit& producer);
+    bool startTraining(SimUnit& producer);
+    void placeAddon(SimUnit& building);
     void research(SimUnit& building);
     void upgrade(SimUnit& building);
     void changeMode(SimUnit& tank);

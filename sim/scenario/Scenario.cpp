@@ -60,10 +60,13 @@ SimUnit& Scenario::state(Unit* unit) { return *host.unit(unit->getID()); }
 void Scenario::underConstruction(Unit* building, int remainingFrames, Unit* builder) {
     SimUnit& b = state(building);
     b.completed = false;
+    b.constructing = true;
+    b.buildType = b.type;
     b.remainingBuildTime = remainingFrames;
     b.order = Orders::IncompleteBuilding;
     if (builder) {
         SimUnit& w = state(builder);
+        w.buildType = b.type;
         b.buildUnit = w.id;
         w.buildUnit = b.id;
         w.constructing = true;

@@ -45,8 +45,15 @@ Force* GameView::forceHandle(int id) const {
     return id >= 0 && size_t(id) < forceViews.size() ? forceViews[size_t(id)].get() : nullptr;
 }
 
+void GameView::syncSets() {
+    refreshSets();
+    refreshBullets();
+}
+
+// Outside the modules' turn (a test putting a game together) the sets follow
+// every change at once.
 void GameView::refreshSets() const {
-    if (builtVersion == host.version()) return;
+    if (builtVersion == host.version() || host.modulesAreRunning()) return;
     builtVersion = host.version();
     allUnits.clear();
     minerals.clear();
@@ -75,12 +82,17 @@ const Unitset& GameView::getAllUnits() const { refreshSets(); return allUnits; }
 const Unitset& GameView::getMinerals() const { refreshSets(); return minerals; }
 const Unitset& GameView::getGeysers() const { refreshSets(); return geysers; }
 const Unitset& GameView::getNeutralUnits() const { refreshSets(); return neutralUnits; }
-// The bullets flying where the player sees, as of this moment.
+// The bullets flying where the player sees, as the frame began.
 const Bulletset& GameView::getBullets() const {
+    refreshBullets();
+    return bullets;
+}
+
+void GameView::refreshBullets() const {
+    if (host.modulesAreRunning()) return;
     bullets.clear();
     for (const auto& b : bulletViews)
         if (b->exists()) bullets.insert(b.get());
-    return bullets;
 }
 
 Unitset GameView::getUnitsOnTile(int tileX, int tileY) const {

@@ -27,6 +27,9 @@ public:
     BWAPI::Force* forceHandle(int id) const;
     // The accessible units of one player, as Player::getUnits answers.
     const BWAPI::Unitset& unitsOf(int player) const;
+    // Brings the unit and bullet sets up to date; the engine calls it between
+    // frames. While the modules run the sets stand still.
+    void syncSets();
 
     const BWAPI::Forceset& getForces() const override;
     const BWAPI::Playerset& getPlayers() const override;
@@ -87,6 +90,7 @@ public:
 
 private:
     void refreshSets() const;
+    void refreshBullets() const;
     void drawText(BWAPI::CoordinateType ctype, int x, int y, const char* format, va_list args);
 
     Engine& host;

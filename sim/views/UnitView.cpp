@@ -225,9 +225,10 @@ bool UnitView::isUnderAttack() const {
     return u && u->underAttackUntil >= view.engine().frame();
 }
 bool UnitView::isAttacking() const { const SimUnit* u = seen(); return u && u->attacking; }
+// On its way from the frame it is sent, still turning or speeding up, until it arrives.
 bool UnitView::isMoving() const {
     const SimUnit* u = seen();
-    return u && (u->velocityX != 0 || u->velocityY != 0);
+    return u && (u->velocityX != 0 || u->velocityY != 0 || view.engine().mechanics().movement().isWalking(*u));
 }
 bool UnitView::isRepairing() const { const SimUnit* u = seen(); return u && u->repairing; }
 bool UnitView::isCarryingGas() const { const SimUnit* u = seen(); return u && u->carryingGas; }

@@ -154,7 +154,7 @@ TEST(GatheringTest, ARefineryIsTheGeyserMorphedAndGivesGasOnlyWhenFinished) {
 
     Unit* gasWorker = base.worker(1);
     EXPECT_FALSE(gasWorker->gather(geyser));  // not finished yet
-    base.s.advance(UnitTypes::Terran_Refinery.buildTime());
+    base.s.advance(UnitTypes::Terran_Refinery.buildTime() + 1);  // done the frame after its time shows 0
     ASSERT_TRUE(geyser->isCompleted());
     EXPECT_EQ(base.s.self()->gas(), 0);
 

@@ -56,17 +56,18 @@ TEST(ProductionTest, AnSCVBuildsASupplyDepotInItsBuildTime) {
     EXPECT_EQ(depot->getRemainingBuildTime(), 600);
 
     b.s.advance(300);
-    EXPECT_EQ(depot->getRemainingBuildTime(), 300);
+    EXPECT_EQ(depot->getRemainingBuildTime(), 301);  // the full time shows for one frame
     EXPECT_NEAR(depot->getHitPoints(), 275, 2);  // halfway from a tenth to full
     EXPECT_EQ(b.s.self()->supplyTotal(), supplyBefore);
 
     int rest = b.until([&] { return depot->isCompleted(); });
-    EXPECT_EQ(rest, 300);
+    EXPECT_EQ(rest, 302);  // 0 shows for one frame, then it is done
     EXPECT_EQ(depot->getHitPoints(), 500);
     EXPECT_EQ(b.s.self()->supplyTotal(), supplyBefore + 16);
     EXPECT_FALSE(scv->isConstructing());
     EXPECT_EQ(scv->getBuildUnit(), nullptr);
     EXPECT_EQ(depot->getBuildUnit(), nullptr);
+    EXPECT_FALSE(scv->isIdle());  // let go a frame later
     // The SCV steps out of the finished depot.
     b.s.advance(30);
     EXPECT_GT(scv->getDistance(depot), 0);
@@ -113,7 +114,7 @@ TEST(ProductionTest, ABuilderWhoseSiteIsTakenGivesUpWithoutPaying) {
     EXPECT_EQ(b.s.self()->minerals(), 5000);
 }
 
-TEST(ProductionTest, TrainingTakesCostAndSupplyUpFrontAndTheUnitAppearsAfterItsTime) {
+TEST(ProductionTest, TrainingTakesCostUpFrontAndSupplyForTheUnitInTraining) {
     Base b;
     Unit* barracks = b.s.spawnAtTile(Scenario::Self, UnitTypes::Terran_Barracks, TilePosition(10, 10));
     b.s.advance();
@@ -122,7 +123,7 @@ TEST(ProductionTest, TrainingTakesCostAndSupplyUpFrontAndTheUnitAppearsAfterItsT
     ASSERT_TRUE(barracks->train(UnitTypes::Terran_Marine));
     ASSERT_TRUE(barracks->train(UnitTypes::Terran_Marine));
     EXPECT_EQ(b.s.self()->minerals(), 4900);
-    EXPECT_EQ(b.s.self()->supplyUsed(), used + 4);
+    EXPECT_EQ(b.s.self()->supplyUsed(), used + 2);  // only the Marine in training holds supply
     EXPECT_TRUE(barracks->isTraining());
     EXPECT_EQ(barracks->getTrainingQueue().size(), 2u);
     EXPECT_EQ(barracks->getRemainingTrainTime(), 360);
@@ -134,7 +135,7 @@ TEST(ProductionTest, TrainingTakesCostAndSupplyUpFrontAndTheUnitAppearsAfterItsT
             if (u->getType() == UnitTypes::Terran_Marine) made.push_back(u);
         return made.size();
     };
-    EXPECT_EQ(b.until([&] { return marines() == 1; }), 360);
+    EXPECT_EQ(b.until([&] { return marines() == 1; }), 362);
     Unit* marine = made.front();
     EXPECT_LE(marine->getDistance(barracks), 32);
     EXPECT_TRUE(b.s.engine().terrain().isTileWalkable(marine->getTilePosition().x(), marine->getTilePosition().y()));
@@ -151,18 +152,31 @@ TEST(ProductionTest, TrainingTakesCostAndSupplyUpFrontAndTheUnitAppearsAfterItsT
     EXPECT_EQ(marine->getPosition(), tileCentre(20, 20));  // at the rally point
 }
 
-TEST(ProductionTest, TheQueueHoldsFiveAndSupplyMustCoverEachQueuedUnit) {
+TEST(ProductionTest, TheQueueHoldsFiveAndItsNextUnitWaitsForSupply) {
     Base b;
     Unit* cc = *b.s.self()->getUnits().begin();
-    for (int i = 0; i < 6; ++i) b.s.spawn(Scenario::Self, UnitTypes::Terran_Marine, tileCentre(20, 20));
-    ASSERT_EQ(b.s.self()->supplyUsed(), 12);
+    for (int i = 0; i < 8; ++i) b.s.spawn(Scenario::Self, UnitTypes::Terran_Marine, tileCentre(20, 20));
+    ASSERT_EQ(b.s.self()->supplyUsed(), 16);
     ASSERT_EQ(b.s.self()->supplyTotal(), 20);
-    for (int i = 0; i < 4; ++i) EXPECT_TRUE(cc->train(UnitTypes::Terran_SCV));
-    EXPECT_EQ(b.s.self()->supplyUsed(), 20);
-    EXPECT_FALSE(cc->train(UnitTypes::Terran_SCV));  // no supply left
-    b.s.spawnAtTile(Scenario::Self, UnitTypes::Terran_Supply_Depot, TilePosition(20, 2));
-    EXPECT_TRUE(cc->train(UnitTypes::Terran_SCV));
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(cc->train(UnitTypes::Terran_SCV));
+    EXPECT_EQ(b.s.self()->supplyUsed(), 18);
     EXPECT_FALSE(cc->train(UnitTypes::Terran_SCV));  // five is a full queue
+    b.s.spawn(Scenario::Self, UnitTypes::Terran_Marine, tileCentre(20, 20));
+    ASSERT_EQ(b.s.self()->supplyUsed(), 20);
+
+    // The first SCV comes out; the second finds no supply free and waits.
+    int bt = UnitTypes::Terran_SCV.buildTime();
+    b.s.advance(bt + 2);
+    EXPECT_EQ(b.s.self()->completedUnitCount(UnitTypes::Terran_SCV), 1);
+    EXPECT_EQ(cc->getTrainingQueue().size(), 4u);
+    b.s.advance(50);
+    EXPECT_EQ(cc->getRemainingTrainTime(), bt);
+    EXPECT_EQ(b.s.self()->supplyUsed(), 20);
+
+    b.s.spawnAtTile(Scenario::Self, UnitTypes::Terran_Supply_Depot, TilePosition(20, 2));
+    b.s.advance(2);
+    EXPECT_EQ(cc->getRemainingTrainTime(), bt - 1);
+    EXPECT_EQ(b.s.self()->supplyUsed(), 22);
 }
 
 TEST(ProductionTest, AnAddonAttachesToItsBuildingAndBuildsItself) {
@@ -172,6 +186,8 @@ TEST(ProductionTest, AnAddonAttachesToItsBuildingAndBuildsItself) {
     ASSERT_TRUE(factory->buildAddon(UnitTypes::Terran_Machine_Shop));
     EXPECT_EQ(b.s.self()->minerals(), 4950);
     EXPECT_EQ(b.s.self()->gas(), 4950);
+    EXPECT_EQ(factory->getAddon(), nullptr);  // on the ground from the next frame
+    b.s.advance();
     Unit* shop = factory->getAddon();
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->getType(), UnitTypes::Terran_Machine_Shop);
@@ -200,7 +216,7 @@ TEST(ProductionTest, ResearchAndUpgradesCompleteAfterTheirTime) {
     EXPECT_EQ(academy->getTech(), TechTypes::Stim_Packs);
 
     EXPECT_EQ(b.until([&] { return b.s.self()->hasResearched(TechTypes::Stim_Packs); }),
-              TechTypes::Stim_Packs.researchTime());
+              TechTypes::Stim_Packs.researchTime() + 2);
     EXPECT_FALSE(b.s.self()->isResearching(TechTypes::Stim_Packs));
     EXPECT_FALSE(academy->isResearching());
     b.until([&] { return !bay->isUpgrading(); });

@@ -83,7 +83,8 @@ TEST_F(EventTest, DeathMorphAndOwnerChangeOfSeenUnits) {
     s.kill(far);  // never seen: no event
     s.kill(scv);
     s.advance();
-    EXPECT_EQ(take(), (std::vector<std::string>{"morph 1", "renegade 1", "destroy 0", "frame 1"}));
+    // A death leaves sight and reach first, as the real host reports it.
+    EXPECT_EQ(take(), (std::vector<std::string>{"morph 1", "renegade 1", "hide 0", "evade 0", "destroy 0", "frame 1"}));
 }
 
 TEST_F(EventTest, ChatReachesTheOtherPlayersAndTypedTextTheTypist) {
