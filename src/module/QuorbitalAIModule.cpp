@@ -34,6 +34,10 @@ void QuorbitalAIModule::timed(const char* label, Work work) {
 
 bool QuorbitalAIModule::isOwn(Unit* unit) const { return unit->getPlayer() == environment->self; }
 
+// The world model lives from onStart to onEnd; a host may still call in
+// before or after (or in a replay, where there is none).
+bool QuorbitalAIModule::isPlaying() const { return environment && adjuntant && profiler; }
+
 void QuorbitalAIModule::onStart() {
     Broodwar->setLocalSpeed(0);
     Broodwar->printf("The map is %s, a %d player map", Broodwar->mapName().c_str(),
@@ -81,7 +85,10 @@ void QuorbitalAIModule::onFrame() {
     Timer* frameTimer = profiler ? profiler->startTimer("onFrame") : nullptr;
     if (showVisibility) Diagnostics::drawVisibility();
     if (showBullets) Diagnostics::drawBullets();
-    if (Broodwar->isReplay()) return;
+    if (Broodwar->isReplay() || !isPlaying()) {
+        if (frameTimer) frameTimer->stop();
+        return;
+    }
     drawStatusDisplays();
 
     if (Broodwar->getFrameCount() > 1 && !Broodwar->isPaused()) {
@@ -126,7 +133,7 @@ void QuorbitalAIModule::onSendText(std::string text) {
 }
 
 void QuorbitalAIModule::onReceiveText(Player* player, std::string text) {
-    Broodwar->printf("%s said '%s'", player->getName().c_str(), text.c_str());
+    Broodwar->printf("%s said '%s'", player ? player->getName().c_str() : "Someone", text.c_str());
 }
 
 void QuorbitalAIModule::onNukeDetect(Position target) {
@@ -137,12 +144,12 @@ void QuorbitalAIModule::onNukeDetect(Position target) {
 }
 
 void QuorbitalAIModule::onUnitDiscover(Unit* unit) {
-    if (Broodwar->isReplay() || isStartingFrame()) return;
+    if (Broodwar->isReplay() || isStartingFrame() || !isPlaying()) return;
     timed("addUnitMemory_onUnitDiscover", [&] { environment->addUnitMemory(unit); });
 }
 
 void QuorbitalAIModule::onUnitShow(Unit* unit) {
-    if (Broodwar->isReplay() || isStartingFrame()) return;
+    if (Broodwar->isReplay() || isStartingFrame() || !isPlaying()) return;
     timed("addUnitMemory_onUnitShow", [&] { environment->addUnitMemory(unit); });
 }
 
@@ -152,12 +159,13 @@ void QuorbitalAIModule::onUnitCreate(Unit* unit) {
         announceBuilding(unit, "creates");
         return;
     }
+    if (!isPlaying()) return;
     if (isOwn(unit)) timed("addAgent_onUnitCreate", [&] { environment->addAgent(unit); });
     timed("addUnitMemory_onUnitCreate", [&] { environment->addUnitMemory(unit); });
 }
 
 void QuorbitalAIModule::onUnitDestroy(Unit* unit) {
-    if (Broodwar->isReplay() || isStartingFrame()) return;
+    if (Broodwar->isReplay() || isStartingFrame() || !isPlaying()) return;
     if (isOwn(unit)) timed("removeAgent_onUnitDestroy", [&] { environment->removeAgent(unit); });
     environment->removeUnitMemory(unit);
 }
@@ -167,12 +175,13 @@ void QuorbitalAIModule::onUnitMorph(Unit* unit) {
         announceBuilding(unit, "morphs");
         return;
     }
+    if (!isPlaying()) return;
     // A unit that has an agent keeps it: the agent's kind is not revised.
     if (isOwn(unit)) timed("addAgent_onUnitMorph", [&] { environment->addAgent(unit); });
 }
 
 void QuorbitalAIModule::onUnitRenegade(Unit* unit) {
-    if (Broodwar->isReplay() || isStartingFrame()) return;
+    if (Broodwar->isReplay() || isStartingFrame() || !isPlaying()) return;
     // The unit's memory stays either way: the unit is still in the game.
     if (isOwn(unit))
         timed("addAgent_onUnitRenegade", [&] { environment->addAgent(unit); });

@@ -47,6 +47,7 @@ private:
     // logger that still exists.
     void releaseObjects();
     bool isOwn(BWAPI::Unit* unit) const;
+    bool isPlaying() const;
     // Game time "mm:ss: owner verb a type" for a building in a replay.
     static void announceBuilding(BWAPI::Unit* unit, const char* verb);
     void listReplayPlayers();

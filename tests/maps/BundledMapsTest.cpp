@@ -10,8 +10,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "sim/map/MapCatalog.h"
-#include "sim/map/MapLoader.h"
+#include "map/MapCatalog.h"
+#include "map/MapLoader.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "sim/map/MapLoader.h"
+#include "map/MapLoader.h"
 
 namespace {
 

@@ -95,6 +95,40 @@ TEST_F(ModuleTest, EndReleasesEverything) {
 
 // --- The frame cycle ---
 
+// A host may call in before onStart or after onEnd: nothing is there to
+// work on, and nothing may break.
+TEST_F(ModuleTest, EveryHandlerCopesWithoutAGameInProgress) {
+    Unit* own = s.spawn(0, UnitTypes::Terran_Marine, Position(100, 100));
+    s.setFrame(50);
+    auto callEveryHandler = [&] {
+        module.onFrame();
+        module.onSendText("/show tasks");
+        module.onReceiveText(nullptr, "hello");
+        module.onUnitDiscover(own);
+        module.onUnitShow(own);
+        module.onUnitHide(own);
+        module.onUnitEvade(own);
+        module.onUnitCreate(own);
+        module.onUnitMorph(own);
+        module.onUnitRenegade(own);
+        module.onUnitDestroy(own);
+        module.onPlayerLeft(s.enemy());
+        module.onNukeDetect(Positions::Unknown);
+        module.onSaveGame("save");
+        module.onEnd(false);
+    };
+    callEveryHandler();
+    EXPECT_EQ(module.getEnvironment(), nullptr);
+
+    s.setFrame(0);
+    s.advance();
+    ASSERT_NE(module.getEnvironment(), nullptr);
+    module.onEnd(true);
+    s.setFrame(50);
+    callEveryHandler();
+    EXPECT_EQ(module.getEnvironment(), nullptr);
+}
+
 TEST_F(ModuleTest, WaitsOnTheFirstTwoFramesAndWhilePausedButStillTimesAndDraws) {
     s.engine().typeText(0, "/show visibility");
     const size_t tiles = 64 * 64;
