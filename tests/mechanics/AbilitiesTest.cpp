@@ -188,4 +188,33 @@ TEST_F(AbilitiesTest, SpiderMinesWaitForEnemiesOnTheGround) {
     EXPECT_LT(enemyVulture->getHitPoints(), 80);  // caught in the blast
 }
 
+// The vessel flies within reach of the place; then everything within the
+// blast, either side's, is left without shields and energy.
+TEST_F(AbilitiesTest, EMPShockwaveTakesShieldsAndEnergyInItsArea) {
+    s.research(Scenario::Self, TechTypes::EMP_Shockwave);
+    Unit* vessel = s.spawn(Scenario::Self, UnitTypes::Terran_Science_Vessel, Position(200, 1000));
+    s.state(vessel).energy = 150;
+    const Position blast(1000, 1000);
+    Unit* zealot = s.spawn(Scenario::Enemy, UnitTypes::Protoss_Zealot, blast);
+    Unit* wraith = s.spawn(Scenario::Enemy, UnitTypes::Terran_Wraith, Position(1040, 1000));
+    Unit* ownWraith = s.spawn(Scenario::Self, UnitTypes::Terran_Wraith, Position(1000, 1040));
+    Unit* farZealot = s.spawn(Scenario::Enemy, UnitTypes::Protoss_Zealot, Position(1200, 1000));
+    for (Unit* u : {zealot, wraith, ownWraith, farZealot}) s.state(u).order = Orders::HoldPosition;
+    s.revealMap();
+    s.advance();
+    ASSERT_TRUE(vessel->useTech(TechTypes::EMP_Shockwave, blast));
+    EXPECT_EQ(vessel->getOrder(), Orders::CastEMPShockwave);
+    for (int frames = 0; vessel->getOrder() == Orders::CastEMPShockwave; ++frames) {
+        ASSERT_LT(frames, 1000);
+        s.advance();
+    }
+    EXPECT_LE(vessel->getDistance(blast), TechTypes::EMP_Shockwave.getWeapon().maxRange());
+    EXPECT_LT(vessel->getEnergy(), 150 - 100 + 10);  // paid, a little regained on the way
+    EXPECT_EQ(zealot->getShields(), 0);
+    EXPECT_EQ(wraith->getEnergy(), 0);
+    EXPECT_EQ(ownWraith->getEnergy(), 0);
+    EXPECT_EQ(farZealot->getShields(), UnitTypes::Protoss_Zealot.maxShields());
+    EXPECT_EQ(zealot->getHitPoints(), UnitTypes::Protoss_Zealot.maxHitPoints());
+}
+
 }  // namespace

@@ -175,6 +175,18 @@ TEST_F(CombatTest, FirebatFlamesSpareOwnUnits) {
     EXPECT_DOUBLE_EQ(hitPoints(ownNear), 60);
 }
 
+// The flames hit what they were aimed at, whoever's it is; the rest of the
+// own side around it is spared.
+TEST_F(CombatTest, FlamesAimedAtAnOwnUnitHitIt) {
+    Unit* firebat = s.spawn(Scenario::Self, UnitTypes::Terran_Firebat, Position(500, 500));
+    Unit* target = dummy(Scenario::Self, UnitTypes::Terran_Medic, Position(530, 500));
+    Unit* ownNear = dummy(Scenario::Self, UnitTypes::Terran_Medic, Position(545, 500));
+    ASSERT_TRUE(firebat->attack(target));
+    s.advance();
+    EXPECT_DOUBLE_EQ(hitPoints(target), 46);
+    EXPECT_DOUBLE_EQ(hitPoints(ownNear), 60);
+}
+
 // SCVs holding their position stand in as targets that do not shoot back.
 TEST_F(CombatTest, IdleUnitsFireAtTheNearestEnemyInReach) {
     Unit* marine = s.spawn(Scenario::Self, UnitTypes::Terran_Marine, Position(100, 100));
