@@ -83,7 +83,8 @@ bool CommandRules::allowsOnUnit(int player, const SimUnit& u, const UnitCommand&
     if (t == C::Right_Click_Position) return canMoveNow(u) || u.type.canProduce();
     if (t == C::Right_Click_Unit) return target && (canMoveNow(u) || u.type.canProduce());
     if (t == C::Halt_Construction) return u.constructing;
-    if (t == C::Cancel_Addon) return u.addon >= 0 && engine.unit(u.addon) && !engine.unit(u.addon)->completed;
+    // From the order on, also before the add-on stands on the ground.
+    if (t == C::Cancel_Addon) return u.constructing && u.buildType.isAddon();
     if (t == C::Cancel_Train || t == C::Cancel_Train_Slot) return !u.trainingQueue.empty();
     if (t == C::Cancel_Research) return u.tech != TechTypes::None;
     if (t == C::Cancel_Upgrade) return u.upgrade != UpgradeTypes::None;

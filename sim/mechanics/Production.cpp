@@ -120,14 +120,7 @@ void Production::order(SimUnit& u, const UnitCommand& c) {
         cancelStructure(u);
     } else if (t == C::Cancel_Addon) {
         if (SimUnit* addon = engine.unit(u.addon)) cancelStructure(*addon);
-        else if (workOf(u).pendingAddon != UnitTypes::None) {
-            refund(u.owner, workOf(u).pendingAddon.mineralPrice(), workOf(u).pendingAddon.gasPrice(),
-                   CancelRefundPercent);
-            workOf(u).pendingAddon = UnitTypes::None;
-            u.constructing = false;
-            u.buildType = UnitTypes::None;
-            setIdle(u);
-        }
+        else if (workOf(u).pendingAddon != UnitTypes::None) dropAddon(u);
     } else if (t == C::Cancel_Train || t == C::Cancel_Train_Slot) {
         cancelTraining(u, t == C::Cancel_Train ? int(u.trainingQueue.size()) - 1 : c.extra);
     } else if (t == C::Cancel_Research) {
@@ -176,17 +169,14 @@ void Production::orderAddon(SimUnit& building, UnitType type) {
 // up with one frame of its build time gone.
 void Production::placeAddon(SimUnit& building) {
     UnitType type = workOf(building).pendingAddon;
-    workOf(building).pendingAddon = UnitTypes::None;
     TilePosition tile = building.tilePosition();
     TilePosition at(tile.x() + building.type.tileWidth(),
                     tile.y() + building.type.tileHeight() - type.tileHeight());
     if (!CommandRules(engine).canBuildHere(&building, at, type, false, building.owner)) {
-        refund(building.owner, type.mineralPrice(), type.gasPrice());
-        building.constructing = false;
-        building.buildType = UnitTypes::None;
-        setIdle(building);
+        dropAddon(building);
         return;
     }
+    workOf(building).pendingAddon = UnitTypes::None;
     SimUnit& addon = engine.createUnit(building.owner, type, centreOf(at, type));
     addon.completed = false;
     addon.constructing = true;
@@ -203,6 +193,16 @@ void Production::placeAddon(SimUnit& building) {
     building.addon = addon.id;
     building.buildUnit = addon.id;
     engine.mechanics().movement().occupancy().invalidate();
+}
+
+// An add-on given up before it stood on the ground costs nothing.
+void Production::dropAddon(SimUnit& building) {
+    UnitType type = workOf(building).pendingAddon;
+    workOf(building).pendingAddon = UnitTypes::None;
+    refund(building.owner, type.mineralPrice(), type.gasPrice());
+    building.constructing = false;
+    building.buildType = UnitTypes::None;
+    setIdle(building);
 }
 
 // Each queued unit is paid for when queued; supply is taken only by the

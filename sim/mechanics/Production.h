@@ -77,6 +77,7 @@ private:
     void startNextInQueue(SimUnit& producer);
     bool startTraining(SimUnit& producer);
     void placeAddon(SimUnit& building);
+    void dropAddon(SimUnit& building);
     void research(SimUnit& building);
     void upgrade(SimUnit& building);
     void changeMode(SimUnit& tank);

@@ -243,6 +243,30 @@ TEST(ProductionTest, CancellingGivesTheMoneyBack) {
     EXPECT_FALSE(scv->isConstructing());
 }
 
+// Before the add-on stands on the ground nothing was built: all of it comes
+// back; once it stands, three quarters.
+TEST(ProductionTest, CancellingAnAddon) {
+    Base b;
+    Unit* factory = b.s.spawnAtTile(Scenario::Self, UnitTypes::Terran_Factory, TilePosition(10, 10));
+    b.s.advance();
+    ASSERT_TRUE(factory->buildAddon(UnitTypes::Terran_Machine_Shop));
+    ASSERT_TRUE(factory->cancelAddon());
+    EXPECT_EQ(b.s.self()->minerals(), 5000);
+    EXPECT_FALSE(factory->isConstructing());
+    b.s.advance();
+    EXPECT_EQ(factory->getAddon(), nullptr);
+    EXPECT_TRUE(factory->isIdle());
+
+    ASSERT_TRUE(factory->buildAddon(UnitTypes::Terran_Machine_Shop));
+    b.s.advance(10);
+    Unit* shop = factory->getAddon();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(factory->cancelAddon());
+    EXPECT_FALSE(shop->exists());
+    EXPECT_EQ(b.s.self()->minerals(), 5000 - 50 + 50 * 3 / 4);
+    EXPECT_FALSE(factory->isConstructing());
+}
+
 TEST(ProductionTest, ABuildingLiftsOffFliesAndLandsOnFreeGround) {
     Base b;
     Unit* barracks = b.s.spawnAtTile(Scenario::Self, UnitTypes::Terran_Barracks, TilePosition(10, 10));
