@@ -119,8 +119,7 @@ int CommandLine::run(int argc, const char* const* argv) {
     app.add_subcommand("opponents", "List the opponents");
     std::string table;
     CLI::App* dataCommand = app.add_subcommand("data", "Print the game's type tables as JSON");
-    dataCommand->add_option("table", table, "units, techs, upgrades, weapons, races, unitsizes, "
-                                            "damagetypes, explosiontypes or orders (default: all)")
+    dataCommand->add_option("table", table, "the table to print (default: all of them)")
         ->check(CLI::IsMember(tableNames()));
 
     try {
