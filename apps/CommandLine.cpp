@@ -7,6 +7,8 @@
 #include <cstring>
 #include <fstream>
 #include <iomanip>
+#include <string>
+#include <vector>
 
 #include "Console.h"
 #include "CrashGuard.h"
@@ -44,14 +46,17 @@ void listOpponents(std::ostream& out) {
     }
 }
 
-void printData(std::ostream& out, const std::string& table) {
-    nlohmann::json data;
-    if (table == "units") data = unitTypesJson();
-    else if (table == "techs") data = techTypesJson();
-    else if (table == "upgrades") data = upgradeTypesJson();
-    else if (table == "weapons") data = weaponTypesJson();
-    else data = {{"units", unitTypesJson()}, {"techs", techTypesJson()},
-                 {"upgrades", upgradeTypesJson()}, {"weapons", weaponTypesJson()}};
+std::vector<std::string> tableNames() {
+    std::vector<std::string> names;
+    for (const TypeTableJson& table : typeTablesJson()) names.push_back(table.name);
+    return names;
+}
+
+// The named table, or every table when no name is given.
+void printData(std::ostream& out, const std::string& name) {
+    nlohmann::json data = allTypeTablesJson();
+    for (const TypeTableJson& table : typeTablesJson())
+        if (table.name == name) data = table.build();
     out << data.dump(2) << "\n";
 }
 
@@ -114,8 +119,8 @@ int CommandLine::run(int argc, const char* const* argv) {
     app.add_subcommand("opponents", "List the opponents");
     std::string table;
     CLI::App* dataCommand = app.add_subcommand("data", "Print the game's type tables as JSON");
-    dataCommand->add_option("table", table, "units, techs, upgrades or weapons (default: all)")
-        ->check(CLI::IsMember({"units", "techs", "upgrades", "weapons"}));
+    dataCommand->add_option("table", table, "the table to print (default: all of them)")
+        ->check(CLI::IsMember(tableNames()));
 
     try {
         app.parse(argc, argv);

@@ -102,6 +102,7 @@ nlohmann::json unitJson(UnitType t) {
         {"abilities", namesOf(t.abilities())},
         {"upgrades", namesOf(t.upgrades())},
         {"armorUpgrade", t.armorUpgrade().getName()},
+        {"cloakingTech", t.cloakingTech().getName()},
     };
     j.update(unitNumbers(t));
     j.update(unitFlags(t));
@@ -189,6 +190,21 @@ nlohmann::json weaponJson(WeaponType t) {
     };
 }
 
+template <class Type>
+nlohmann::json namedJson(Type t) {
+    return {{"id", t.getID()}, {"name", t.getName()}};
+}
+
+nlohmann::json raceJson(Race r) {
+    nlohmann::json j = namedJson(r);
+    j["worker"] = r.getWorker().getName();
+    j["center"] = r.getCenter().getName();
+    j["refinery"] = r.getRefinery().getName();
+    j["transport"] = r.getTransport().getName();
+    j["supplyProvider"] = r.getSupplyProvider().getName();
+    return j;
+}
+
 template <class Set, class ToJson>
 nlohmann::json arrayOf(const Set& types, ToJson toJson) {
     nlohmann::json all = nlohmann::json::array();
@@ -202,3 +218,33 @@ nlohmann::json unitTypesJson() { return arrayOf(UnitTypes::allUnitTypes(), unitJ
 nlohmann::json techTypesJson() { return arrayOf(TechTypes::allTechTypes(), techJson); }
 nlohmann::json upgradeTypesJson() { return arrayOf(UpgradeTypes::allUpgradeTypes(), upgradeJson); }
 nlohmann::json weaponTypesJson() { return arrayOf(WeaponTypes::allWeaponTypes(), weaponJson); }
+nlohmann::json racesJson() { return arrayOf(Races::allRaces(), raceJson); }
+nlohmann::json unitSizeTypesJson() {
+    return arrayOf(UnitSizeTypes::allUnitSizeTypes(), namedJson<UnitSizeType>);
+}
+nlohmann::json damageTypesJson() { return arrayOf(DamageTypes::allDamageTypes(), namedJson<DamageType>); }
+nlohmann::json explosionTypesJson() {
+    return arrayOf(ExplosionTypes::allExplosionTypes(), namedJson<ExplosionType>);
+}
+nlohmann::json ordersJson() { return arrayOf(Orders::allOrders(), namedJson<Order>); }
+
+const std::vector<TypeTableJson>& typeTablesJson() {
+    static const std::vector<TypeTableJson> tables = {
+        {"units", "units", unitTypesJson},
+        {"techs", "techs", techTypesJson},
+        {"upgrades", "upgrades", upgradeTypesJson},
+        {"weapons", "weapons", weaponTypesJson},
+        {"races", "races", racesJson},
+        {"unitsizes", "unitSizeTypes", unitSizeTypesJson},
+        {"damagetypes", "damageTypes", damageTypesJson},
+        {"explosiontypes", "explosionTypes", explosionTypesJson},
+        {"orders", "orders", ordersJson},
+    };
+    return tables;
+}
+
+nlohmann::json allTypeTablesJson() {
+    nlohmann::json all = nlohmann::json::object();
+    for (const TypeTableJson& table : typeTablesJson()) all[table.key] = table.build();
+    return all;
+}

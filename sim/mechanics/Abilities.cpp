@@ -51,7 +51,7 @@ void Abilities::order(SimUnit& u, const UnitCommand& c) {
         u.orderTargetPosition = u.targetPosition = c.position;
         u.orderTarget = u.target = -1;
     } else if (tech == TechTypes::Healing && c.target) {
-        u.order = Orders::MedicHeal;
+        u.order = Orders::MedicHeal1;
         u.orderTarget = u.target = c.target->getID();
     }
 }

@@ -21,7 +21,7 @@ bool looksForPatients(Order o) {
 
 void Healing::act(SimUnit& m) {
     if (!m.completed || m.isLoaded()) return;
-    if (m.order == Orders::MedicHeal) {
+    if (m.order == Orders::MedicHeal1) {
         SimUnit* patient = engine.unit(m.orderTarget);
         if (patient && needsHealing(m, *patient) && !patients.count(patient->id) &&
             Vitals::energy(m) >= EnergyPerFrame) {
@@ -32,7 +32,7 @@ void Healing::act(SimUnit& m) {
     }
     if (!looksForPatients(m.order)) return;
     if (SimUnit* patient = Vitals::energy(m) >= EnergyPerFrame ? findPatient(m) : nullptr) {
-        m.order = Orders::MedicHeal;
+        m.order = Orders::MedicHeal1;
         m.orderTarget = m.target = patient->id;
         treat(m, *patient);
         return;

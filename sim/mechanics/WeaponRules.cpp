@@ -29,6 +29,27 @@ const RangeUpgrade RangeUpgrades[] = {
     {WeaponTypes::Phase_Disruptor, UpgradeTypes::Singularity_Charge, 64},
 };
 
+// Attacks whose animation strikes more than once. The host's max hits are
+// no guide to the damage: it answers 3 for the Firebat, whose two flames
+// burn for 16, and 1 for the Goliath, whose missiles hit twice through the
+// weapon's damage factor.
+struct Strikes {
+    UnitType type;
+    int count;
+};
+
+const Strikes MultipleStrikes[] = {
+    {UnitTypes::Terran_Firebat, 2},
+    {UnitTypes::Protoss_Zealot, 2},
+    {UnitTypes::Terran_Valkyrie, 4},
+};
+
+int strikesOf(UnitType type) {
+    for (const Strikes& s : MultipleStrikes)
+        if (s.type == type) return s.count;
+    return 1;
+}
+
 struct WeaponBullet {
     WeaponType weapon;
     BulletType bullet;
@@ -105,8 +126,7 @@ bool WeaponRules::canHit(WeaponType weapon, const SimUnit& target) {
 }
 
 int WeaponRules::hitsPerAttack(UnitType type, WeaponType weapon) {
-    int maxHits = weapon == type.airWeapon() ? type.maxAirHits() : type.maxGroundHits();
-    return std::max({1, weapon.damageFactor(), maxHits});
+    return std::max({1, weapon.damageFactor(), strikesOf(type)});
 }
 
 BulletType WeaponRules::bulletOf(WeaponType weapon) {

@@ -20,7 +20,8 @@ public:
     static BWAPI::WeaponType weaponAgainst(const SimUnit& attacker, const SimUnit& target);
     // Whether the weapon may hit the target at all (air, ground, buildings).
     static bool canHit(BWAPI::WeaponType weapon, const SimUnit& target);
-    // Hits per attack: a Goliath's missiles, a Firebat's two flames.
+    // Hits per attack: a Goliath's two missiles (the weapon's damage factor),
+    // a Firebat's two flames (strikes of its attack).
     static int hitsPerAttack(BWAPI::UnitType type, BWAPI::WeaponType weapon);
     static BWAPI::BulletType bulletOf(BWAPI::WeaponType weapon);
 

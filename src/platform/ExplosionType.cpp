@@ -34,7 +34,6 @@ constexpr NamedEntry entries[] = {
     {E::Feedback, "Feedback"},
     {E::Optical_Flare, "Optical Flare"},
     {E::Maelstrom, "Maelstrom"},
-    {E::Unused, "Unused"},
     {E::Air_Splash, "Air Splash"},
     {E::Unknown, "Unknown"},
 };

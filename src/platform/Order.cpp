@@ -20,11 +20,7 @@ constexpr NamedEntry entries[] = {
     {O::TurretGuard, "TurretGuard"},
     {O::BunkerGuard, "BunkerGuard"},
     {O::Move, "Move"},
-    {O::ReaverStop, "ReaverStop"},
-    {O::Attack1, "Attack1"},
-    {O::Attack2, "Attack2"},
     {O::AttackUnit, "AttackUnit"},
-    {O::AttackFixedRange, "AttackFixedRange"},
     {O::AttackTile, "AttackTile"},
     {O::Hover, "Hover"},
     {O::AttackMove, "AttackMove"},
@@ -32,23 +28,15 @@ constexpr NamedEntry entries[] = {
     {O::UnusedNothing, "UnusedNothing"},
     {O::UnusedPowerup, "UnusedPowerup"},
     {O::TowerGuard, "TowerGuard"},
-    {O::TowerAttack, "TowerAttack"},
     {O::VultureMine, "VultureMine"},
-    {O::StayInRange, "StayInRange"},
-    {O::TurretAttack, "TurretAttack"},
     {O::Nothing, "Nothing"},
-    {O::Unused_24, "Unused_24"},
-    {O::DroneStartBuild, "DroneStartBuild"},
-    {O::DroneBuild, "DroneBuild"},
+    {O::Nothing3, "Nothing3"},
     {O::CastInfestation, "CastInfestation"},
-    {O::MoveToInfest, "MoveToInfest"},
     {O::InfestingCommandCenter, "InfestingCommandCenter"},
     {O::PlaceBuilding, "PlaceBuilding"},
-    {O::PlaceProtossBuilding, "PlaceProtossBuilding"},
-    {O::CreateProtossBuilding, "CreateProtossBuilding"},
+    {O::BuildProtoss2, "BuildProtoss2"},
     {O::ConstructingBuilding, "ConstructingBuilding"},
     {O::Repair, "Repair"},
-    {O::MoveToRepair, "MoveToRepair"},
     {O::PlaceAddon, "PlaceAddon"},
     {O::BuildAddon, "BuildAddon"},
     {O::Train, "Train"},
@@ -58,24 +46,13 @@ constexpr NamedEntry entries[] = {
     {O::ZergUnitMorph, "ZergUnitMorph"},
     {O::ZergBuildingMorph, "ZergBuildingMorph"},
     {O::IncompleteBuilding, "IncompleteBuilding"},
-    {O::IncompleteMorphing, "IncompleteMorphing"},
     {O::BuildNydusExit, "BuildNydusExit"},
     {O::EnterNydusCanal, "EnterNydusCanal"},
-    {O::IncompleteWarping, "IncompleteWarping"},
     {O::Follow, "Follow"},
     {O::Carrier, "Carrier"},
     {O::ReaverCarrierMove, "ReaverCarrierMove"},
-    {O::CarrierStop, "CarrierStop"},
-    {O::CarrierAttack, "CarrierAttack"},
-    {O::CarrierMoveToAttack, "CarrierMoveToAttack"},
     {O::CarrierIgnore2, "CarrierIgnore2"},
-    {O::CarrierFight, "CarrierFight"},
-    {O::CarrierHoldPosition, "CarrierHoldPosition"},
     {O::Reaver, "Reaver"},
-    {O::ReaverAttack, "ReaverAttack"},
-    {O::ReaverMoveToAttack, "ReaverMoveToAttack"},
-    {O::ReaverFight, "ReaverFight"},
-    {O::ReaverHoldPosition, "ReaverHoldPosition"},
     {O::TrainFighter, "TrainFighter"},
     {O::InterceptorAttack, "InterceptorAttack"},
     {O::ScarabAttack, "ScarabAttack"},
@@ -83,7 +60,6 @@ constexpr NamedEntry entries[] = {
     {O::RechargeShieldsBattery, "RechargeShieldsBattery"},
     {O::ShieldBattery, "ShieldBattery"},
     {O::InterceptorReturn, "InterceptorReturn"},
-    {O::DroneLand, "DroneLand"},
     {O::BuildingLand, "BuildingLand"},
     {O::BuildingLiftOff, "BuildingLiftOff"},
     {O::DroneLiftOff, "DroneLiftOff"},
@@ -113,21 +89,18 @@ constexpr NamedEntry entries[] = {
     {O::PowerupIdle, "PowerupIdle"},
     {O::Sieging, "Sieging"},
     {O::Unsieging, "Unsieging"},
-    {O::WatchTarget, "WatchTarget"},
     {O::InitCreepGrowth, "InitCreepGrowth"},
     {O::SpreadCreep, "SpreadCreep"},
     {O::StoppingCreepGrowth, "StoppingCreepGrowth"},
     {O::GuardianAspect, "GuardianAspect"},
     {O::ArchonWarp, "ArchonWarp"},
-    {O::CompletingArchonSummon, "CompletingArchonSummon"},
+    {O::CompletingArchonsummon, "CompletingArchonsummon"},
     {O::HoldPosition, "HoldPosition"},
-    {O::QueenHoldPosition, "QueenHoldPosition"},
     {O::Cloak, "Cloak"},
     {O::Decloak, "Decloak"},
     {O::Unload, "Unload"},
     {O::MoveUnload, "MoveUnload"},
     {O::FireYamatoGun, "FireYamatoGun"},
-    {O::MoveToFireYamatoGun, "MoveToFireYamatoGun"},
     {O::CastLockdown, "CastLockdown"},
     {O::Burrowing, "Burrowing"},
     {O::Burrowed, "Burrowed"},
@@ -143,15 +116,11 @@ constexpr NamedEntry entries[] = {
     {O::NukeUnit, "NukeUnit"},
     {O::CastNuclearStrike, "CastNuclearStrike"},
     {O::NukeTrack, "NukeTrack"},
-    {O::InitializeArbiter, "InitializeArbiter"},
     {O::CloakNearbyUnits, "CloakNearbyUnits"},
     {O::PlaceMine, "PlaceMine"},
     {O::RightClickAction, "RightClickAction"},
-    {O::SuicideUnit, "SuicideUnit"},
-    {O::SuicideLocation, "SuicideLocation"},
-    {O::SuicideHoldPosition, "SuicideHoldPosition"},
     {O::CastRecall, "CastRecall"},
-    {O::Teleport, "Teleport"},
+    {O::TeleporttoLocation, "TeleporttoLocation"},
     {O::CastScannerSweep, "CastScannerSweep"},
     {O::Scanner, "Scanner"},
     {O::CastDefensiveMatrix, "CastDefensiveMatrix"},
@@ -164,7 +133,6 @@ constexpr NamedEntry entries[] = {
     {O::CastHallucination, "CastHallucination"},
     {O::Hallucination2, "Hallucination2"},
     {O::ResetCollision, "ResetCollision"},
-    {O::ResetHarvestCollision, "ResetHarvestCollision"},
     {O::Patrol, "Patrol"},
     {O::CTFCOPInit, "CTFCOPInit"},
     {O::CTFCOPStarted, "CTFCOPStarted"},
@@ -177,22 +145,20 @@ constexpr NamedEntry entries[] = {
     {O::RescuePassive, "RescuePassive"},
     {O::Neutral, "Neutral"},
     {O::ComputerReturn, "ComputerReturn"},
-    {O::InitializePsiProvider, "InitializePsiProvider"},
-    {O::SelfDestructing, "SelfDestructing"},
+    {O::SelfDestrucing, "SelfDestrucing"},
     {O::Critter, "Critter"},
     {O::HiddenGun, "HiddenGun"},
     {O::OpenDoor, "OpenDoor"},
     {O::CloseDoor, "CloseDoor"},
     {O::HideTrap, "HideTrap"},
     {O::RevealTrap, "RevealTrap"},
-    {O::EnableDoodad, "EnableDoodad"},
-    {O::DisableDoodad, "DisableDoodad"},
-    {O::WarpIn, "WarpIn"},
+    {O::Enabledoodad, "Enabledoodad"},
+    {O::Disabledoodad, "Disabledoodad"},
+    {O::Warpin, "Warpin"},
     {O::Medic, "Medic"},
-    {O::MedicHeal, "MedicHeal"},
+    {O::MedicHeal1, "MedicHeal1"},
     {O::HealMove, "HealMove"},
-    {O::MedicHoldPosition, "MedicHoldPosition"},
-    {O::MedicHealToIdle, "MedicHealToIdle"},
+    {O::MedicHeal2, "MedicHeal2"},
     {O::CastRestoration, "CastRestoration"},
     {O::CastDisruptionWeb, "CastDisruptionWeb"},
     {O::CastMindControl, "CastMindControl"},
@@ -205,7 +171,6 @@ constexpr NamedEntry entries[] = {
     {O::None, "None"},
     {O::Unknown, "Unknown"},
 };
-static_assert(std::size(entries) == O::IdCount, "every order id has a name");
 
 const NamedTable<Order>& table() {
     static const NamedTable<Order> t(std::begin(entries), std::end(entries), O::IdCount, O::Unknown);
@@ -224,11 +189,7 @@ const Order PlayerGuard(O::PlayerGuard);
 const Order TurretGuard(O::TurretGuard);
 const Order BunkerGuard(O::BunkerGuard);
 const Order Move(O::Move);
-const Order ReaverStop(O::ReaverStop);
-const Order Attack1(O::Attack1);
-const Order Attack2(O::Attack2);
 const Order AttackUnit(O::AttackUnit);
-const Order AttackFixedRange(O::AttackFixedRange);
 const Order AttackTile(O::AttackTile);
 const Order Hover(O::Hover);
 const Order AttackMove(O::AttackMove);
@@ -236,23 +197,15 @@ const Order InfestedCommandCenter(O::InfestedCommandCenter);
 const Order UnusedNothing(O::UnusedNothing);
 const Order UnusedPowerup(O::UnusedPowerup);
 const Order TowerGuard(O::TowerGuard);
-const Order TowerAttack(O::TowerAttack);
 const Order VultureMine(O::VultureMine);
-const Order StayInRange(O::StayInRange);
-const Order TurretAttack(O::TurretAttack);
 const Order Nothing(O::Nothing);
-const Order Unused_24(O::Unused_24);
-const Order DroneStartBuild(O::DroneStartBuild);
-const Order DroneBuild(O::DroneBuild);
+const Order Nothing3(O::Nothing3);
 const Order CastInfestation(O::CastInfestation);
-const Order MoveToInfest(O::MoveToInfest);
 const Order InfestingCommandCenter(O::InfestingCommandCenter);
 const Order PlaceBuilding(O::PlaceBuilding);
-const Order PlaceProtossBuilding(O::PlaceProtossBuilding);
-const Order CreateProtossBuilding(O::CreateProtossBuilding);
+const Order BuildProtoss2(O::BuildProtoss2);
 const Order ConstructingBuilding(O::ConstructingBuilding);
 const Order Repair(O::Repair);
-const Order MoveToRepair(O::MoveToRepair);
 const Order PlaceAddon(O::PlaceAddon);
 const Order BuildAddon(O::BuildAddon);
 const Order Train(O::Train);
@@ -262,24 +215,13 @@ const Order ZergBirth(O::ZergBirth);
 const Order ZergUnitMorph(O::ZergUnitMorph);
 const Order ZergBuildingMorph(O::ZergBuildingMorph);
 const Order IncompleteBuilding(O::IncompleteBuilding);
-const Order IncompleteMorphing(O::IncompleteMorphing);
 const Order BuildNydusExit(O::BuildNydusExit);
 const Order EnterNydusCanal(O::EnterNydusCanal);
-const Order IncompleteWarping(O::IncompleteWarping);
 const Order Follow(O::Follow);
 const Order Carrier(O::Carrier);
 const Order ReaverCarrierMove(O::ReaverCarrierMove);
-const Order CarrierStop(O::CarrierStop);
-const Order CarrierAttack(O::CarrierAttack);
-const Order CarrierMoveToAttack(O::CarrierMoveToAttack);
 const Order CarrierIgnore2(O::CarrierIgnore2);
-const Order CarrierFight(O::CarrierFight);
-const Order CarrierHoldPosition(O::CarrierHoldPosition);
 const Order Reaver(O::Reaver);
-const Order ReaverAttack(O::ReaverAttack);
-const Order ReaverMoveToAttack(O::ReaverMoveToAttack);
-const Order ReaverFight(O::ReaverFight);
-const Order ReaverHoldPosition(O::ReaverHoldPosition);
 const Order TrainFighter(O::TrainFighter);
 const Order InterceptorAttack(O::InterceptorAttack);
 const Order ScarabAttack(O::ScarabAttack);
@@ -287,7 +229,6 @@ const Order RechargeShieldsUnit(O::RechargeShieldsUnit);
 const Order RechargeShieldsBattery(O::RechargeShieldsBattery);
 const Order ShieldBattery(O::ShieldBattery);
 const Order InterceptorReturn(O::InterceptorReturn);
-const Order DroneLand(O::DroneLand);
 const Order BuildingLand(O::BuildingLand);
 const Order BuildingLiftOff(O::BuildingLiftOff);
 const Order DroneLiftOff(O::DroneLiftOff);
@@ -317,21 +258,18 @@ const Order Pickup4(O::Pickup4);
 const Order PowerupIdle(O::PowerupIdle);
 const Order Sieging(O::Sieging);
 const Order Unsieging(O::Unsieging);
-const Order WatchTarget(O::WatchTarget);
 const Order InitCreepGrowth(O::InitCreepGrowth);
 const Order SpreadCreep(O::SpreadCreep);
 const Order StoppingCreepGrowth(O::StoppingCreepGrowth);
 const Order GuardianAspect(O::GuardianAspect);
 const Order ArchonWarp(O::ArchonWarp);
-const Order CompletingArchonSummon(O::CompletingArchonSummon);
+const Order CompletingArchonsummon(O::CompletingArchonsummon);
 const Order HoldPosition(O::HoldPosition);
-const Order QueenHoldPosition(O::QueenHoldPosition);
 const Order Cloak(O::Cloak);
 const Order Decloak(O::Decloak);
 const Order Unload(O::Unload);
 const Order MoveUnload(O::MoveUnload);
 const Order FireYamatoGun(O::FireYamatoGun);
-const Order MoveToFireYamatoGun(O::MoveToFireYamatoGun);
 const Order CastLockdown(O::CastLockdown);
 const Order Burrowing(O::Burrowing);
 const Order Burrowed(O::Burrowed);
@@ -347,15 +285,11 @@ const Order NukePaint(O::NukePaint);
 const Order NukeUnit(O::NukeUnit);
 const Order CastNuclearStrike(O::CastNuclearStrike);
 const Order NukeTrack(O::NukeTrack);
-const Order InitializeArbiter(O::InitializeArbiter);
 const Order CloakNearbyUnits(O::CloakNearbyUnits);
 const Order PlaceMine(O::PlaceMine);
 const Order RightClickAction(O::RightClickAction);
-const Order SuicideUnit(O::SuicideUnit);
-const Order SuicideLocation(O::SuicideLocation);
-const Order SuicideHoldPosition(O::SuicideHoldPosition);
 const Order CastRecall(O::CastRecall);
-const Order Teleport(O::Teleport);
+const Order TeleporttoLocation(O::TeleporttoLocation);
 const Order CastScannerSweep(O::CastScannerSweep);
 const Order Scanner(O::Scanner);
 const Order CastDefensiveMatrix(O::CastDefensiveMatrix);
@@ -368,7 +302,6 @@ const Order CastStasisField(O::CastStasisField);
 const Order CastHallucination(O::CastHallucination);
 const Order Hallucination2(O::Hallucination2);
 const Order ResetCollision(O::ResetCollision);
-const Order ResetHarvestCollision(O::ResetHarvestCollision);
 const Order Patrol(O::Patrol);
 const Order CTFCOPInit(O::CTFCOPInit);
 const Order CTFCOPStarted(O::CTFCOPStarted);
@@ -381,22 +314,20 @@ const Order GuardPost(O::GuardPost);
 const Order RescuePassive(O::RescuePassive);
 const Order Neutral(O::Neutral);
 const Order ComputerReturn(O::ComputerReturn);
-const Order InitializePsiProvider(O::InitializePsiProvider);
-const Order SelfDestructing(O::SelfDestructing);
+const Order SelfDestrucing(O::SelfDestrucing);
 const Order Critter(O::Critter);
 const Order HiddenGun(O::HiddenGun);
 const Order OpenDoor(O::OpenDoor);
 const Order CloseDoor(O::CloseDoor);
 const Order HideTrap(O::HideTrap);
 const Order RevealTrap(O::RevealTrap);
-const Order EnableDoodad(O::EnableDoodad);
-const Order DisableDoodad(O::DisableDoodad);
-const Order WarpIn(O::WarpIn);
+const Order Enabledoodad(O::Enabledoodad);
+const Order Disabledoodad(O::Disabledoodad);
+const Order Warpin(O::Warpin);
 const Order Medic(O::Medic);
-const Order MedicHeal(O::MedicHeal);
+const Order MedicHeal1(O::MedicHeal1);
 const Order HealMove(O::HealMove);
-const Order MedicHoldPosition(O::MedicHoldPosition);
-const Order MedicHealToIdle(O::MedicHealToIdle);
+const Order MedicHeal2(O::MedicHeal2);
 const Order CastRestoration(O::CastRestoration);
 const Order CastDisruptionWeb(O::CastDisruptionWeb);
 const Order CastMindControl(O::CastMindControl);

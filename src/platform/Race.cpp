@@ -11,9 +11,12 @@ namespace {
 
 using namespace data;
 
+// Random is a choice made before the game, not a race a unit has: the host
+// names it but leaves it out of the set of all races.
 constexpr NamedEntry entries[] = {
-    {R::Zerg, "Zerg"},     {R::Terran, "Terran"}, {R::Protoss, "Protoss"}, {R::Other, "Other"},
-    {R::Select, "Select"}, {R::Random, "Random"}, {R::None, "None"},       {R::Unknown, "Unknown"},
+    {R::Zerg, "Zerg"},          {R::Terran, "Terran"}, {R::Protoss, "Protoss"},
+    {R::Random, "Random", false}, {R::Other, "Other"},   {R::None, "None"},
+    {R::Unknown, "Unknown"},
 };
 
 // The unit types that fill each role for a playable race.
@@ -22,6 +25,7 @@ struct RaceRoles {
 };
 
 constexpr RaceRoles noRoles{U::None, U::None, U::None, U::None, U::None};
+constexpr RaceRoles unknownRoles{U::Unknown, U::Unknown, U::Unknown, U::Unknown, U::Unknown};
 
 constexpr RaceRoles rolesOf(int race) {
     switch (race) {
@@ -34,6 +38,10 @@ constexpr RaceRoles rolesOf(int race) {
         case R::Protoss:
             return {U::Protoss_Probe, U::Protoss_Nexus, U::Protoss_Assimilator, U::Protoss_Shuttle,
                     U::Protoss_Pylon};
+        // The host answers Unknown for the neutral side and for an unknown race.
+        case R::Other:
+        case R::Unknown:
+            return unknownRoles;
         default:
             return noRoles;
     }
@@ -59,7 +67,6 @@ const Race Terran(R::Terran);
 const Race Protoss(R::Protoss);
 const Race Random(R::Random);
 const Race Other(R::Other);
-const Race Select(R::Select);
 const Race None(R::None);
 const Race Unknown(R::Unknown);
 

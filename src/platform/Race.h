@@ -10,7 +10,7 @@ class UnitType;
 
 class Race : public TypeId<Race> {
 public:
-    constexpr Race() : TypeId(7) {}  // Races::None
+    constexpr Race() : TypeId(5) {}  // Races::None
     constexpr explicit Race(int id) : TypeId(id) {}
     const std::string& getName() const;
     UnitType getWorker() const;
@@ -26,7 +26,6 @@ extern const Race Terran;
 extern const Race Protoss;
 extern const Race Random;
 extern const Race Other;
-extern const Race Select;
 extern const Race None;
 extern const Race Unknown;
 Race getRace(const std::string& name);

@@ -32,11 +32,6 @@ bool lists(const List& list, int id) {
     return false;
 }
 
-// Armor upgrades are the first seven of the upgrade table.
-bool isArmorUpgrade(int upgradeId) {
-    return upgradeId >= data::G::Terran_Infantry_Armor && upgradeId <= data::G::Protoss_Air_Armor;
-}
-
 // What the unit table implies but does not hold row by row: the names as
 // strings, the requirement maps, the techs and upgrades that list the type,
 // the set of all types and the name look-up.
@@ -45,10 +40,22 @@ struct UnitDerived {
     std::vector<std::map<UnitType, int>> required;
     std::vector<std::set<TechType>> abilities;
     std::vector<std::set<UpgradeType>> upgrades;
-    std::vector<UpgradeType> armorUpgrade;
     std::set<UnitType> all;
     data::NameIndex byName;
 };
+
+std::set<TechType> abilitiesOf(const UnitRow& unit) {
+    std::set<TechType> abilities;
+    for (auto t = data::techRowsBegin(); t != data::techRowsEnd(); ++t) {
+        if (lists(t->users, unit.id)) abilities.insert(TechType(t->id));
+    }
+    for (auto d = data::abilityDifferencesBegin(); d != data::abilityDifferencesEnd(); ++d) {
+        if (d->unit != unit.id) continue;
+        if (d->listed) abilities.insert(TechType(d->tech));
+        else abilities.erase(TechType(d->tech));
+    }
+    return abilities;
+}
 
 void addTypeLinks(UnitDerived& d, const UnitRow& unit) {
     std::map<UnitType, int> required;
@@ -57,21 +64,13 @@ void addTypeLinks(UnitDerived& d, const UnitRow& unit) {
     }
     d.required.push_back(std::move(required));
 
-    std::set<TechType> abilities;
-    for (auto t = data::techRowsBegin(); t != data::techRowsEnd(); ++t) {
-        if (lists(t->users, unit.id)) abilities.insert(TechType(t->id));
-    }
-    d.abilities.push_back(std::move(abilities));
+    d.abilities.push_back(abilitiesOf(unit));
 
     std::set<UpgradeType> upgrades;
-    UpgradeType armor = UpgradeType(data::G::None);
     for (auto g = data::upgradeRowsBegin(); g != data::upgradeRowsEnd(); ++g) {
-        if (!data::upgradeUsedBy(*g, unit)) continue;
-        upgrades.insert(UpgradeType(g->id));
-        if (isArmorUpgrade(g->id) && armor.getID() == data::G::None) armor = UpgradeType(g->id);
+        if (data::upgradeUsedBy(*g, unit)) upgrades.insert(UpgradeType(g->id));
     }
     d.upgrades.push_back(std::move(upgrades));
-    d.armorUpgrade.push_back(armor);
 }
 
 UnitDerived buildDerived() {
@@ -109,7 +108,8 @@ const std::set<TechType>& UnitType::abilities() const {
 const std::set<UpgradeType>& UnitType::upgrades() const {
     return derived().upgrades[rowNumber(row(value))];
 }
-UpgradeType UnitType::armorUpgrade() const { return derived().armorUpgrade[rowNumber(row(value))]; }
+UpgradeType UnitType::armorUpgrade() const { return UpgradeType(row(value).armorUpgrade); }
+TechType UnitType::cloakingTech() const { return TechType(row(value).cloakingTech); }
 
 int UnitType::maxHitPoints() const { return row(value).hitPoints; }
 int UnitType::maxShields() const { return row(value).shields; }
@@ -202,18 +202,98 @@ const UnitType Terran_Siege_Tank_Tank_Mode(U::Terran_Siege_Tank_Tank_Mode);
 const UnitType Terran_SCV(U::Terran_SCV);
 const UnitType Terran_Wraith(U::Terran_Wraith);
 const UnitType Terran_Science_Vessel(U::Terran_Science_Vessel);
+const UnitType Hero_Gui_Montag(U::Hero_Gui_Montag);
 const UnitType Terran_Dropship(U::Terran_Dropship);
 const UnitType Terran_Battlecruiser(U::Terran_Battlecruiser);
 const UnitType Terran_Vulture_Spider_Mine(U::Terran_Vulture_Spider_Mine);
 const UnitType Terran_Nuclear_Missile(U::Terran_Nuclear_Missile);
 const UnitType Terran_Civilian(U::Terran_Civilian);
+const UnitType Hero_Sarah_Kerrigan(U::Hero_Sarah_Kerrigan);
+const UnitType Hero_Alan_Schezar(U::Hero_Alan_Schezar);
+const UnitType Hero_Jim_Raynor_Vulture(U::Hero_Jim_Raynor_Vulture);
+const UnitType Hero_Jim_Raynor_Marine(U::Hero_Jim_Raynor_Marine);
+const UnitType Hero_Tom_Kazansky(U::Hero_Tom_Kazansky);
+const UnitType Hero_Magellan(U::Hero_Magellan);
+const UnitType Hero_Edmund_Duke_Tank_Mode(U::Hero_Edmund_Duke_Tank_Mode);
+const UnitType Hero_Edmund_Duke_Siege_Mode(U::Hero_Edmund_Duke_Siege_Mode);
+const UnitType Hero_Arcturus_Mengsk(U::Hero_Arcturus_Mengsk);
+const UnitType Hero_Hyperion(U::Hero_Hyperion);
+const UnitType Hero_Norad_II(U::Hero_Norad_II);
 const UnitType Terran_Siege_Tank_Siege_Mode(U::Terran_Siege_Tank_Siege_Mode);
 const UnitType Terran_Firebat(U::Terran_Firebat);
 const UnitType Spell_Scanner_Sweep(U::Spell_Scanner_Sweep);
 const UnitType Terran_Medic(U::Terran_Medic);
 const UnitType Zerg_Larva(U::Zerg_Larva);
 const UnitType Zerg_Egg(U::Zerg_Egg);
+const UnitType Zerg_Zergling(U::Zerg_Zergling);
+const UnitType Zerg_Hydralisk(U::Zerg_Hydralisk);
+const UnitType Zerg_Ultralisk(U::Zerg_Ultralisk);
+const UnitType Zerg_Broodling(U::Zerg_Broodling);
+const UnitType Zerg_Drone(U::Zerg_Drone);
+const UnitType Zerg_Overlord(U::Zerg_Overlord);
+const UnitType Zerg_Mutalisk(U::Zerg_Mutalisk);
+const UnitType Zerg_Guardian(U::Zerg_Guardian);
+const UnitType Zerg_Queen(U::Zerg_Queen);
+const UnitType Zerg_Defiler(U::Zerg_Defiler);
+const UnitType Zerg_Scourge(U::Zerg_Scourge);
+const UnitType Hero_Torrasque(U::Hero_Torrasque);
+const UnitType Hero_Matriarch(U::Hero_Matriarch);
+const UnitType Zerg_Infested_Terran(U::Zerg_Infested_Terran);
+const UnitType Hero_Infested_Kerrigan(U::Hero_Infested_Kerrigan);
+const UnitType Hero_Unclean_One(U::Hero_Unclean_One);
+const UnitType Hero_Hunter_Killer(U::Hero_Hunter_Killer);
+const UnitType Hero_Devouring_One(U::Hero_Devouring_One);
+const UnitType Hero_Kukulza_Mutalisk(U::Hero_Kukulza_Mutalisk);
+const UnitType Hero_Kukulza_Guardian(U::Hero_Kukulza_Guardian);
+const UnitType Hero_Yggdrasill(U::Hero_Yggdrasill);
 const UnitType Terran_Valkyrie(U::Terran_Valkyrie);
+const UnitType Zerg_Cocoon(U::Zerg_Cocoon);
+const UnitType Protoss_Corsair(U::Protoss_Corsair);
+const UnitType Protoss_Dark_Templar(U::Protoss_Dark_Templar);
+const UnitType Zerg_Devourer(U::Zerg_Devourer);
+const UnitType Protoss_Dark_Archon(U::Protoss_Dark_Archon);
+const UnitType Protoss_Probe(U::Protoss_Probe);
+const UnitType Protoss_Zealot(U::Protoss_Zealot);
+const UnitType Protoss_Dragoon(U::Protoss_Dragoon);
+const UnitType Protoss_High_Templar(U::Protoss_High_Templar);
+const UnitType Protoss_Archon(U::Protoss_Archon);
+const UnitType Protoss_Shuttle(U::Protoss_Shuttle);
+const UnitType Protoss_Scout(U::Protoss_Scout);
+const UnitType Protoss_Arbiter(U::Protoss_Arbiter);
+const UnitType Protoss_Carrier(U::Protoss_Carrier);
+const UnitType Protoss_Interceptor(U::Protoss_Interceptor);
+const UnitType Hero_Dark_Templar(U::Hero_Dark_Templar);
+const UnitType Hero_Zeratul(U::Hero_Zeratul);
+const UnitType Hero_Tassadar_Zeratul_Archon(U::Hero_Tassadar_Zeratul_Archon);
+const UnitType Hero_Fenix_Zealot(U::Hero_Fenix_Zealot);
+const UnitType Hero_Fenix_Dragoon(U::Hero_Fenix_Dragoon);
+const UnitType Hero_Tassadar(U::Hero_Tassadar);
+const UnitType Hero_Mojo(U::Hero_Mojo);
+const UnitType Hero_Warbringer(U::Hero_Warbringer);
+const UnitType Hero_Gantrithor(U::Hero_Gantrithor);
+const UnitType Protoss_Reaver(U::Protoss_Reaver);
+const UnitType Protoss_Observer(U::Protoss_Observer);
+const UnitType Protoss_Scarab(U::Protoss_Scarab);
+const UnitType Hero_Danimoth(U::Hero_Danimoth);
+const UnitType Hero_Aldaris(U::Hero_Aldaris);
+const UnitType Hero_Artanis(U::Hero_Artanis);
+const UnitType Critter_Rhynadon(U::Critter_Rhynadon);
+const UnitType Critter_Bengalaas(U::Critter_Bengalaas);
+const UnitType Special_Cargo_Ship(U::Special_Cargo_Ship);
+const UnitType Special_Mercenary_Gunship(U::Special_Mercenary_Gunship);
+const UnitType Critter_Scantid(U::Critter_Scantid);
+const UnitType Critter_Kakaru(U::Critter_Kakaru);
+const UnitType Critter_Ragnasaur(U::Critter_Ragnasaur);
+const UnitType Critter_Ursadon(U::Critter_Ursadon);
+const UnitType Zerg_Lurker_Egg(U::Zerg_Lurker_Egg);
+const UnitType Hero_Raszagal(U::Hero_Raszagal);
+const UnitType Hero_Samir_Duran(U::Hero_Samir_Duran);
+const UnitType Hero_Alexei_Stukov(U::Hero_Alexei_Stukov);
+const UnitType Special_Map_Revealer(U::Special_Map_Revealer);
+const UnitType Hero_Gerard_DuGalle(U::Hero_Gerard_DuGalle);
+const UnitType Zerg_Lurker(U::Zerg_Lurker);
+const UnitType Hero_Infested_Duran(U::Hero_Infested_Duran);
+const UnitType Spell_Disruption_Web(U::Spell_Disruption_Web);
 const UnitType Terran_Command_Center(U::Terran_Command_Center);
 const UnitType Terran_Comsat_Station(U::Terran_Comsat_Station);
 const UnitType Terran_Nuclear_Silo(U::Terran_Nuclear_Silo);
@@ -232,43 +312,10 @@ const UnitType Terran_Engineering_Bay(U::Terran_Engineering_Bay);
 const UnitType Terran_Armory(U::Terran_Armory);
 const UnitType Terran_Missile_Turret(U::Terran_Missile_Turret);
 const UnitType Terran_Bunker(U::Terran_Bunker);
-const UnitType Resource_Mineral_Field(U::Resource_Mineral_Field);
-const UnitType Resource_Mineral_Field_Type_2(U::Resource_Mineral_Field_Type_2);
-const UnitType Resource_Mineral_Field_Type_3(U::Resource_Mineral_Field_Type_3);
-const UnitType Resource_Vespene_Geyser(U::Resource_Vespene_Geyser);
-const UnitType Zerg_Zergling(U::Zerg_Zergling);
-const UnitType Zerg_Hydralisk(U::Zerg_Hydralisk);
-const UnitType Zerg_Ultralisk(U::Zerg_Ultralisk);
-const UnitType Zerg_Broodling(U::Zerg_Broodling);
-const UnitType Zerg_Drone(U::Zerg_Drone);
-const UnitType Zerg_Overlord(U::Zerg_Overlord);
-const UnitType Zerg_Mutalisk(U::Zerg_Mutalisk);
-const UnitType Zerg_Guardian(U::Zerg_Guardian);
-const UnitType Zerg_Queen(U::Zerg_Queen);
-const UnitType Zerg_Defiler(U::Zerg_Defiler);
-const UnitType Zerg_Scourge(U::Zerg_Scourge);
-const UnitType Zerg_Infested_Terran(U::Zerg_Infested_Terran);
-const UnitType Zerg_Cocoon(U::Zerg_Cocoon);
-const UnitType Protoss_Corsair(U::Protoss_Corsair);
-const UnitType Protoss_Dark_Templar(U::Protoss_Dark_Templar);
-const UnitType Zerg_Devourer(U::Zerg_Devourer);
-const UnitType Protoss_Dark_Archon(U::Protoss_Dark_Archon);
-const UnitType Protoss_Probe(U::Protoss_Probe);
-const UnitType Protoss_Zealot(U::Protoss_Zealot);
-const UnitType Protoss_Dragoon(U::Protoss_Dragoon);
-const UnitType Protoss_High_Templar(U::Protoss_High_Templar);
-const UnitType Protoss_Archon(U::Protoss_Archon);
-const UnitType Protoss_Shuttle(U::Protoss_Shuttle);
-const UnitType Protoss_Scout(U::Protoss_Scout);
-const UnitType Protoss_Arbiter(U::Protoss_Arbiter);
-const UnitType Protoss_Carrier(U::Protoss_Carrier);
-const UnitType Protoss_Interceptor(U::Protoss_Interceptor);
-const UnitType Protoss_Reaver(U::Protoss_Reaver);
-const UnitType Protoss_Observer(U::Protoss_Observer);
-const UnitType Protoss_Scarab(U::Protoss_Scarab);
-const UnitType Zerg_Lurker_Egg(U::Zerg_Lurker_Egg);
-const UnitType Zerg_Lurker(U::Zerg_Lurker);
-const UnitType Spell_Disruption_Web(U::Spell_Disruption_Web);
+const UnitType Special_Crashed_Norad_II(U::Special_Crashed_Norad_II);
+const UnitType Special_Ion_Cannon(U::Special_Ion_Cannon);
+const UnitType Powerup_Uraj_Crystal(U::Powerup_Uraj_Crystal);
+const UnitType Powerup_Khalis_Crystal(U::Powerup_Khalis_Crystal);
 const UnitType Zerg_Infested_Command_Center(U::Zerg_Infested_Command_Center);
 const UnitType Zerg_Hatchery(U::Zerg_Hatchery);
 const UnitType Zerg_Lair(U::Zerg_Lair);
@@ -285,7 +332,12 @@ const UnitType Zerg_Spawning_Pool(U::Zerg_Spawning_Pool);
 const UnitType Zerg_Creep_Colony(U::Zerg_Creep_Colony);
 const UnitType Zerg_Spore_Colony(U::Zerg_Spore_Colony);
 const UnitType Zerg_Sunken_Colony(U::Zerg_Sunken_Colony);
+const UnitType Special_Overmind_With_Shell(U::Special_Overmind_With_Shell);
+const UnitType Special_Overmind(U::Special_Overmind);
 const UnitType Zerg_Extractor(U::Zerg_Extractor);
+const UnitType Special_Mature_Chrysalis(U::Special_Mature_Chrysalis);
+const UnitType Special_Cerebrate(U::Special_Cerebrate);
+const UnitType Special_Cerebrate_Daggoth(U::Special_Cerebrate_Daggoth);
 const UnitType Protoss_Nexus(U::Protoss_Nexus);
 const UnitType Protoss_Robotics_Facility(U::Protoss_Robotics_Facility);
 const UnitType Protoss_Pylon(U::Protoss_Pylon);
@@ -298,11 +350,55 @@ const UnitType Protoss_Cybernetics_Core(U::Protoss_Cybernetics_Core);
 const UnitType Protoss_Templar_Archives(U::Protoss_Templar_Archives);
 const UnitType Protoss_Forge(U::Protoss_Forge);
 const UnitType Protoss_Stargate(U::Protoss_Stargate);
+const UnitType Special_Stasis_Cell_Prison(U::Special_Stasis_Cell_Prison);
 const UnitType Protoss_Fleet_Beacon(U::Protoss_Fleet_Beacon);
 const UnitType Protoss_Arbiter_Tribunal(U::Protoss_Arbiter_Tribunal);
 const UnitType Protoss_Robotics_Support_Bay(U::Protoss_Robotics_Support_Bay);
 const UnitType Protoss_Shield_Battery(U::Protoss_Shield_Battery);
+const UnitType Special_Khaydarin_Crystal_Form(U::Special_Khaydarin_Crystal_Form);
+const UnitType Special_Protoss_Temple(U::Special_Protoss_Temple);
+const UnitType Special_XelNaga_Temple(U::Special_XelNaga_Temple);
+const UnitType Resource_Mineral_Field(U::Resource_Mineral_Field);
+const UnitType Resource_Mineral_Field_Type_2(U::Resource_Mineral_Field_Type_2);
+const UnitType Resource_Mineral_Field_Type_3(U::Resource_Mineral_Field_Type_3);
+const UnitType Special_Independant_Starport(U::Special_Independant_Starport);
+const UnitType Resource_Vespene_Geyser(U::Resource_Vespene_Geyser);
+const UnitType Special_Warp_Gate(U::Special_Warp_Gate);
+const UnitType Special_Psi_Disrupter(U::Special_Psi_Disrupter);
+const UnitType Special_Zerg_Beacon(U::Special_Zerg_Beacon);
+const UnitType Special_Terran_Beacon(U::Special_Terran_Beacon);
+const UnitType Special_Protoss_Beacon(U::Special_Protoss_Beacon);
+const UnitType Special_Zerg_Flag_Beacon(U::Special_Zerg_Flag_Beacon);
+const UnitType Special_Terran_Flag_Beacon(U::Special_Terran_Flag_Beacon);
+const UnitType Special_Protoss_Flag_Beacon(U::Special_Protoss_Flag_Beacon);
+const UnitType Special_Power_Generator(U::Special_Power_Generator);
+const UnitType Special_Overmind_Cocoon(U::Special_Overmind_Cocoon);
 const UnitType Spell_Dark_Swarm(U::Spell_Dark_Swarm);
+const UnitType Special_Floor_Missile_Trap(U::Special_Floor_Missile_Trap);
+const UnitType Special_Floor_Hatch(U::Special_Floor_Hatch);
+const UnitType Special_Upper_Level_Door(U::Special_Upper_Level_Door);
+const UnitType Special_Right_Upper_Level_Door(U::Special_Right_Upper_Level_Door);
+const UnitType Special_Pit_Door(U::Special_Pit_Door);
+const UnitType Special_Right_Pit_Door(U::Special_Right_Pit_Door);
+const UnitType Special_Floor_Gun_Trap(U::Special_Floor_Gun_Trap);
+const UnitType Special_Wall_Missile_Trap(U::Special_Wall_Missile_Trap);
+const UnitType Special_Wall_Flame_Trap(U::Special_Wall_Flame_Trap);
+const UnitType Special_Right_Wall_Missile_Trap(U::Special_Right_Wall_Missile_Trap);
+const UnitType Special_Right_Wall_Flame_Trap(U::Special_Right_Wall_Flame_Trap);
+const UnitType Special_Start_Location(U::Special_Start_Location);
+const UnitType Powerup_Flag(U::Powerup_Flag);
+const UnitType Powerup_Young_Chrysalis(U::Powerup_Young_Chrysalis);
+const UnitType Powerup_Psi_Emitter(U::Powerup_Psi_Emitter);
+const UnitType Powerup_Data_Disk(U::Powerup_Data_Disk);
+const UnitType Powerup_Khaydarin_Crystal(U::Powerup_Khaydarin_Crystal);
+const UnitType Powerup_Mineral_Cluster_Type_1(U::Powerup_Mineral_Cluster_Type_1);
+const UnitType Powerup_Mineral_Cluster_Type_2(U::Powerup_Mineral_Cluster_Type_2);
+const UnitType Powerup_Protoss_Gas_Orb_Type_1(U::Powerup_Protoss_Gas_Orb_Type_1);
+const UnitType Powerup_Protoss_Gas_Orb_Type_2(U::Powerup_Protoss_Gas_Orb_Type_2);
+const UnitType Powerup_Zerg_Gas_Sac_Type_1(U::Powerup_Zerg_Gas_Sac_Type_1);
+const UnitType Powerup_Zerg_Gas_Sac_Type_2(U::Powerup_Zerg_Gas_Sac_Type_2);
+const UnitType Powerup_Terran_Gas_Tank_Type_1(U::Powerup_Terran_Gas_Tank_Type_1);
+const UnitType Powerup_Terran_Gas_Tank_Type_2(U::Powerup_Terran_Gas_Tank_Type_2);
 const UnitType None(U::None);
 const UnitType Unknown(U::Unknown);
 

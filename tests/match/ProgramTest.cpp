@@ -130,6 +130,21 @@ TEST_F(ProgramTest, ListsMapsOpponentsAndTypeData) {
         EXPECT_EQ(unit["supplyRequired"], 2);
     }
     EXPECT_TRUE(marineFound);
+
+    ProgramRun races = run("data races");
+    ASSERT_EQ(races.exitCode, 0);
+    const nlohmann::json terran = nlohmann::json::parse(races.out).at(1);
+    EXPECT_EQ(terran["name"], "Terran");
+    EXPECT_EQ(terran["worker"], "Terran SCV");
+
+    // Without a name: every table, under the keys of the host's tables file.
+    ProgramRun all = run("data");
+    ASSERT_EQ(all.exitCode, 0);
+    const nlohmann::json tables = nlohmann::json::parse(all.out);
+    for (const char* key : {"units", "techs", "upgrades", "weapons", "races", "unitSizeTypes",
+                            "damageTypes", "explosionTypes", "orders"}) {
+        EXPECT_FALSE(tables.at(key).empty()) << key;
+    }
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST_F(AbilitiesTest, MedicHealsTwoHitPointsPerEnergy) {
     Unit* medic = s.spawn(Scenario::Self, UnitTypes::Terran_Medic, Position(400, 300));
     s.state(marine).hitPoints = 20;
     s.advance(2);
-    EXPECT_EQ(medic->getOrder(), Orders::MedicHeal);
+    EXPECT_EQ(medic->getOrder(), Orders::MedicHeal1);
     EXPECT_EQ(medic->getTarget(), marine);
     double before = energy(medic);
     int frames = 0;

@@ -101,6 +101,16 @@ TEST_F(CombatTest, WeaponAndArmorUpgradesChangeTheShotsNeeded) {
     }
 }
 
+// Infantry Weapons raise the Marine's rifle but not the SCV's Fusion Cutter.
+TEST_F(CombatTest, TheScvsCutterTakesNoWeaponUpgrade) {
+    s.setUpgradeLevel(Scenario::Self, UpgradeTypes::Terran_Infantry_Weapons, 3);
+    Unit* scv = s.spawn(Scenario::Self, UnitTypes::Terran_SCV, Position(100, 100));
+    Unit* target = dummy(Scenario::Enemy, UnitTypes::Terran_Marine, Position(120, 100));
+    ASSERT_TRUE(scv->attack(target));
+    ASSERT_GT(advanceUntil([&] { return target->getHitPoints() < 40; }), 0);
+    EXPECT_EQ(target->getHitPoints(), 40 - 5);
+}
+
 TEST_F(CombatTest, SiegeModeChangesTheTanksWeaponAndRange) {
     struct Case {
         bool sieged;

@@ -21,13 +21,12 @@ TEST(SmallTypesTest, RacesDamageAndSizesHaveTheHostsIds) {
     expectIdsAndNames<Race>({{Races::Zerg, 0, "Zerg"},
                              {Races::Terran, 1, "Terran"},
                              {Races::Protoss, 2, "Protoss"},
-                             {Races::Other, 3, "Other"},
-                             {Races::Select, 5, "Select"},
-                             {Races::Random, 6, "Random"},
-                             {Races::None, 7, "None"},
-                             {Races::Unknown, 8, "Unknown"},
-                             {Race(), 7, "None"},
-                             {Race(4), 4, "Unknown"}});
+                             {Races::Random, 3, "Random"},
+                             {Races::Other, 4, "Other"},
+                             {Races::None, 5, "None"},
+                             {Races::Unknown, 6, "Unknown"},
+                             {Race(), 5, "None"},
+                             {Race(7), 7, "Unknown"}});
     expectIdsAndNames<DamageType>({{DamageTypes::Independent, 0, "Independent"},
                                    {DamageTypes::Explosive, 1, "Explosive"},
                                    {DamageTypes::Concussive, 2, "Concussive"},
@@ -45,6 +44,9 @@ TEST(SmallTypesTest, RacesDamageAndSizesHaveTheHostsIds) {
                                       {ExplosionTypes::Radial_Splash, 2, "Radial Splash"},
                                       {ExplosionTypes::Air_Splash, 24, "Air Splash"},
                                       {ExplosionTypes::Unknown, 25, "Unknown"}});
+    // Random is a name, not a race a unit has: the host leaves it out of the set.
+    EXPECT_EQ(Races::allRaces().count(Races::Random), 0u);
+    EXPECT_EQ(Races::getRace("random"), Races::Random);
     EXPECT_EQ(Races::getRace("terran"), Races::Terran);
     EXPECT_EQ(Races::getRace("Martian"), Races::None);
 }
@@ -62,8 +64,9 @@ TEST(SmallTypesTest, OrdersCommandsAndBulletsHaveTheHostsIds) {
                               {Orders::Fatal, 188, "Fatal"},
                               {Order(), 189, "None"},
                               {Orders::Unknown, 190, "Unknown"},
-                              {Order(191), 191, "Unknown"}});
-    EXPECT_EQ(Orders::allOrders().size(), 191u);
+                              {Order(191), 191, "Unknown"},
+                              {Order(7), 7, "Unknown"}});
+    EXPECT_EQ(Orders::allOrders().size(), 157u);
     expectIdsAndNames<UnitCommandType>({{UnitCommandTypes::Attack_Position, 0, "Attack Position"},
                                         {UnitCommandTypes::Train, 4, "Train"},
                                         {UnitCommandTypes::Use_Tech_Unit, 42, "Use Tech Unit"},

@@ -25,7 +25,8 @@ TEST(TableIntegrityTest, UnitLinksPointAtRealTypes) {
         }
         EXPECT_TRUE(isKnown(type.groundWeapon().getName()));
         EXPECT_TRUE(isKnown(type.airWeapon().getName()));
-        if (type.groundWeapon() != WeaponTypes::None) {
+        // The host's Independant Starport carries a laser yet cannot attack.
+        if (type.groundWeapon() != WeaponTypes::None && type != UnitTypes::Special_Independant_Starport) {
             EXPECT_TRUE(type.canAttack());
             EXPECT_GT(type.maxGroundHits(), 0);
         }
@@ -63,6 +64,8 @@ TEST(TableIntegrityTest, TechAndUpgradeLinksPointAtRealTypes) {
 TEST(TableIntegrityTest, WeaponsBelongToTheirUsers) {
     for (WeaponType weapon : WeaponTypes::allWeaponTypes()) {
         if (weapon == WeaponTypes::None || weapon == WeaponTypes::Unknown) continue;
+        // The host names the Firebat as the user of Gui Montag's flame thrower.
+        if (weapon == WeaponTypes::Flame_Thrower_Gui_Montag) continue;
         SCOPED_TRACE(weapon.getName());
         const UnitType user = weapon.whatUses();
         ASSERT_TRUE(isKnown(user.getName()));
@@ -89,6 +92,9 @@ TEST(TableIntegrityTest, RacesNameTheirKeyTypes) {
         {Races::Protoss, Protoss_Probe, Protoss_Nexus, Protoss_Assimilator, Protoss_Shuttle, Protoss_Pylon},
         {Races::Random, None, None, None, None, None},
         {Race(), None, None, None, None, None},
+        // The host answers Unknown for the neutral side and an unknown race.
+        {Races::Other, Unknown, Unknown, Unknown, Unknown, Unknown},
+        {Races::Unknown, Unknown, Unknown, Unknown, Unknown, Unknown},
     };
     for (const RoleFacts& f : cases) {
         SCOPED_TRACE(f.race.getName());
@@ -97,9 +103,10 @@ TEST(TableIntegrityTest, RacesNameTheirKeyTypes) {
         EXPECT_EQ(f.race.getRefinery(), f.refinery);
         EXPECT_EQ(f.race.getTransport(), f.transport);
         EXPECT_EQ(f.race.getSupplyProvider(), f.supply);
-        EXPECT_TRUE(f.worker == None || f.worker.isWorker());
-        EXPECT_TRUE(f.center == None || f.center.isResourceDepot());
-        EXPECT_TRUE(f.refinery == None || f.refinery.isRefinery());
+        if (f.worker == None || f.worker == Unknown) continue;
+        EXPECT_TRUE(f.worker.isWorker());
+        EXPECT_TRUE(f.center.isResourceDepot());
+        EXPECT_TRUE(f.refinery.isRefinery());
     }
 }
 

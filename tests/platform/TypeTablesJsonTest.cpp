@@ -53,4 +53,21 @@ TEST(TypeTablesJsonTest, EveryTableListsEveryTypeWithAllFields) {
     EXPECT_EQ(cannon.at("targetsAir"), false);
 }
 
+TEST(TypeTablesJsonTest, SmallTablesAndTheCloakingTechArePrinted) {
+    EXPECT_EQ(entryNamed(unitTypesJson(), "Terran Ghost").at("cloakingTech"), "Personnel Cloaking");
+    EXPECT_EQ(entryNamed(unitTypesJson(), "Terran Marine").at("cloakingTech"), "None");
+
+    const nlohmann::json zerg = entryNamed(racesJson(), "Zerg");
+    EXPECT_EQ(zerg.at("id"), 0);
+    EXPECT_EQ(zerg.at("center"), "Zerg Hatchery");
+    EXPECT_EQ(zerg.at("supplyProvider"), "Zerg Overlord");
+    EXPECT_EQ(entryNamed(racesJson(), "Other").at("worker"), "Unknown");
+
+    EXPECT_EQ(entryNamed(unitSizeTypesJson(), "Large").at("id"), 3);
+    EXPECT_EQ(entryNamed(damageTypesJson(), "Ignore Armor").at("id"), 4);
+    EXPECT_EQ(entryNamed(explosionTypesJson(), "Air Splash").at("id"), 24);
+    EXPECT_EQ(entryNamed(ordersJson(), "MedicHeal1").at("id"), 176);
+    EXPECT_EQ(ordersJson().size(), BWAPI::Orders::allOrders().size());
+}
+
 }  // namespace

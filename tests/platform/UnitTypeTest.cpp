@@ -29,7 +29,8 @@ TEST(UnitTypeTest, PricesVitalsAndSupplyMatchTheGame) {
         {Terran_Bunker,                100,   0,  450,    350, 0, 1,   0, 0, 0, 255, 4},
         {Zerg_Overlord,                100,   0,  600,    200, 0, 0,   0, 0, 16, 255, 8},
         {Protoss_Zealot,               100,   0,  600,    100, 60, 1,  0, 4, 0,   2, 0},
-        {Resource_Mineral_Field,         0,   0,    0, 100000, 0, 0,   0, 0, 0, 255, 0},
+        // The host's placeholder price and time on what nobody builds.
+        {Resource_Mineral_Field,         1,   1,    1, 100000, 0, 0,   0, 0, 0, 255, 0},
     };
     // clang-format on
     for (const UnitNumbers& f : cases) {
@@ -132,9 +133,14 @@ TEST(UnitTypeTest, ProducersAndRequirementsFollowTheTechTree) {
          Terran_Factory,
          1,
          {{Terran_Factory, 1}, {Terran_Machine_Shop, 1}},
-         TechTypes::Tank_Siege_Mode},
-        {Terran_Vulture_Spider_Mine, Terran_Vulture, 1, {{Terran_Vulture, 1}}, TechTypes::Spider_Mines},
-        {Terran_Nuclear_Missile, Terran_Nuclear_Silo, 1, {{Terran_Nuclear_Silo, 1}}, TechTypes::None},
+         TechTypes::None},
+        // Laid by a Vulture through its tech, not built: the host names no producer.
+        {Terran_Vulture_Spider_Mine, None, 0, {}, TechTypes::None},
+        {Terran_Nuclear_Missile,
+         Terran_Nuclear_Silo,
+         1,
+         {{Terran_Command_Center, 1}, {Terran_Nuclear_Silo, 1}},
+         TechTypes::None},
         {Protoss_Archon, Protoss_High_Templar, 2, {{Protoss_High_Templar, 2}}, TechTypes::None},
         {Zerg_Zergling, Zerg_Larva, 1, {{Zerg_Larva, 1}, {Zerg_Spawning_Pool, 1}}, TechTypes::None},
         {Resource_Mineral_Field, None, 0, {}, TechTypes::None},
@@ -188,20 +194,21 @@ TEST(UnitTypeTest, IdsAreTheHosts) {
         {Resource_Mineral_Field, 176},
         {Resource_Vespene_Geyser, 188},
         {None, 228},
-        {Unknown, 229},
+        {Unknown, 233},
         {UnitType(), 228},
     };
     for (const auto& [type, id] : cases) EXPECT_EQ(type.getID(), id) << type.getName();
 }
 
 TEST(UnitTypeTest, IdsOutsideTheTableAnswerAsUnknown) {
-    // 10 is a hero the table leaves out; the others lie outside the numbering.
-    for (int id : {-1, 10, 230, 100000}) {
+    // 4 is the Goliath's turret and 229 a group of types, neither a row of
+    // the host's list; the others lie outside the numbering.
+    for (int id : {-1, 4, 229, 234, 100000}) {
         SCOPED_TRACE(id);
         const UnitType type(id);
         EXPECT_EQ(type.getName(), "Unknown");
         EXPECT_EQ(type.maxHitPoints(), 0);
-        EXPECT_EQ(type.whatBuilds().first, UnitTypes::None);
+        EXPECT_EQ(type.whatBuilds().first, UnitTypes::Unknown);
         EXPECT_TRUE(type.requiredUnits().empty());
         EXPECT_FALSE(type.isBuilding());
         EXPECT_EQ(type.getRace(), Races::Unknown);

@@ -40,7 +40,7 @@ TEST(UpgradeTypeTest, UpgradesMatchTheGame) {
         {G::Charon_Boosters, 54, "Charon Boosters",
          100, 0, 100, 0, 2000, 0, 1, Terran_Machine_Shop, {Terran_Armory, None, None}},
         {G::Adrenal_Glands, 28, "Adrenal Glands",
-         200, 0, 200, 0, 1500, 0, 1, Zerg_Spawning_Pool, {Zerg_Hive, None, None}},
+         200, 0, 200, 0, 1500, 0, 1, Zerg_Spawning_Pool, {None, None, None}},
         {G::None, 61, "None", 0, 0, 0, 0, 0, 0, 0, None, {None, None, None}},
         {G::Unknown, 62, "Unknown", 0, 0, 0, 0, 0, 0, 0, None, {None, None, None}},
     };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -93,6 +94,8 @@ struct OrderRow {
     std::function<bool(Unit*)> order;
     std::function<void(Unit*, int k)> expect;
 };
+
+void PrintTo(const OrderRow& row, std::ostream* out) { *out << row.name; }
 
 void noPreparation(Scenario&, Unit*) {}
 

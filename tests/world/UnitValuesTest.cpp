@@ -75,7 +75,9 @@ TEST(UnitValuesTest, TypeValueWeighsPriceGasAndKind) {
     EXPECT_DOUBLE_EQ(typeValue(UnitTypes::Terran_Refinery), (1 + 100) * 20.0 * 5.0);
     EXPECT_DOUBLE_EQ(typeValue(UnitTypes::Terran_SCV), (1 + 50) * 20.0);
     EXPECT_DOUBLE_EQ(typeValue(UnitTypes::Terran_Siege_Tank_Tank_Mode), 5.0 * 100 + 1 + 150);
-    EXPECT_DOUBLE_EQ(typeValue(UnitTypes::Zerg_Larva), 1.0);
+    // The host prices a larva at 1 mineral and 1 gas; a Scanner Sweep costs nothing.
+    EXPECT_DOUBLE_EQ(typeValue(UnitTypes::Zerg_Larva), 5.0 * 1 + 1 + 1);
+    EXPECT_DOUBLE_EQ(typeValue(UnitTypes::Spell_Scanner_Sweep), 1.0);
 }
 
 TEST(UnitValuesTest, WoundsAndWeaponDamage) {

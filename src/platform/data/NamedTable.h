@@ -13,6 +13,7 @@ namespace BWAPI::data {
 struct NamedEntry {
     int id;
     const char* name;
+    bool listed = true;  // among the set of all types; the name answers either way
 };
 
 template <class T>
@@ -24,7 +25,7 @@ public:
         for (const NamedEntry* e = begin; e != end; ++e) {
             rowOfId[static_cast<std::size_t>(e->id)] = static_cast<int>(names.size());
             names.emplace_back(e->name);
-            types.insert(T(e->id));
+            if (e->listed) types.insert(T(e->id));
             byName.add(e->name, e->id);
         }
     }

@@ -8,8 +8,8 @@
 namespace BWAPI::data {
 
 namespace R {
-enum : int { Zerg = 0, Terran = 1, Protoss = 2, Other = 3, Select = 5, Random = 6, None = 7, Unknown = 8 };
-constexpr int IdCount = 9;
+enum : int { Zerg = 0, Terran = 1, Protoss = 2, Random = 3, Other = 4, None = 5, Unknown = 6 };
+constexpr int IdCount = 7;
 }  // namespace R
 
 namespace D {
@@ -30,7 +30,7 @@ enum : int {
     Parasite = 6, Broodlings = 7, EMP_Shockwave = 8, Irradiate = 9, Ensnare = 10, Plague = 11,
     Stasis_Field = 12, Dark_Swarm = 13, Consume = 14, Yamato_Gun = 15, Restoration = 16,
     Disruption_Web = 17, Corrosive_Acid = 18, Mind_Control = 19, Feedback = 20, Optical_Flare = 21,
-    Maelstrom = 22, Unused = 23, Air_Splash = 24, Unknown = 25
+    Maelstrom = 22, Air_Splash = 24, Unknown = 25
 };
 constexpr int IdCount = 26;
 }  // namespace E
@@ -110,12 +110,12 @@ enum : int {
     Special_Start_Location = 214, Powerup_Flag = 215, Powerup_Young_Chrysalis = 216,
     Powerup_Psi_Emitter = 217, Powerup_Data_Disk = 218, Powerup_Khaydarin_Crystal = 219,
     Powerup_Mineral_Cluster_Type_1 = 220, Powerup_Mineral_Cluster_Type_2 = 221,
-    Powerup_Protoss_Gas_Orb_Type_1 = 222, Powerup_Zerg_Gas_Orb_Type_1 = 223,
-    Powerup_Terran_Gas_Orb_Type_1 = 224, Powerup_Protoss_Gas_Orb_Type_2 = 225,
-    Powerup_Zerg_Gas_Orb_Type_2 = 226, Powerup_Terran_Gas_Orb_Type_2 = 227,
-    None = 228, Unknown = 229
+    Powerup_Protoss_Gas_Orb_Type_1 = 222, Powerup_Protoss_Gas_Orb_Type_2 = 223,
+    Powerup_Zerg_Gas_Sac_Type_1 = 224, Powerup_Zerg_Gas_Sac_Type_2 = 225,
+    Powerup_Terran_Gas_Tank_Type_1 = 226, Powerup_Terran_Gas_Tank_Type_2 = 227,
+    None = 228, AllUnits = 229, Men = 230, Buildings = 231, Factories = 232, Unknown = 233
 };
-constexpr int IdCount = 230;
+constexpr int IdCount = 234;
 }  // namespace U
 
 // Weapon types (weapons.dat order; the host leaves unused slots unnumbered).
@@ -195,49 +195,42 @@ constexpr int IdCount = 63;
 
 // Orders (orders.dat order).
 namespace O {
+// Ids the host leaves without an order (7, 8, 9, ...) are simply not listed.
 enum : int {
     Die = 0, Stop = 1, Guard = 2, PlayerGuard = 3, TurretGuard = 4, BunkerGuard = 5, Move = 6,
-    ReaverStop = 7, Attack1 = 8, Attack2 = 9, AttackUnit = 10, AttackFixedRange = 11,
-    AttackTile = 12, Hover = 13, AttackMove = 14, InfestedCommandCenter = 15, UnusedNothing = 16,
-    UnusedPowerup = 17, TowerGuard = 18, TowerAttack = 19, VultureMine = 20, StayInRange = 21,
-    TurretAttack = 22, Nothing = 23, Unused_24 = 24, DroneStartBuild = 25, DroneBuild = 26,
-    CastInfestation = 27, MoveToInfest = 28, InfestingCommandCenter = 29, PlaceBuilding = 30,
-    PlaceProtossBuilding = 31, CreateProtossBuilding = 32, ConstructingBuilding = 33, Repair = 34,
-    MoveToRepair = 35, PlaceAddon = 36, BuildAddon = 37, Train = 38, RallyPointUnit = 39,
-    RallyPointTile = 40, ZergBirth = 41, ZergUnitMorph = 42, ZergBuildingMorph = 43,
-    IncompleteBuilding = 44, IncompleteMorphing = 45, BuildNydusExit = 46, EnterNydusCanal = 47,
-    IncompleteWarping = 48, Follow = 49, Carrier = 50, ReaverCarrierMove = 51, CarrierStop = 52,
-    CarrierAttack = 53, CarrierMoveToAttack = 54, CarrierIgnore2 = 55, CarrierFight = 56,
-    CarrierHoldPosition = 57, Reaver = 58, ReaverAttack = 59, ReaverMoveToAttack = 60,
-    ReaverFight = 61, ReaverHoldPosition = 62, TrainFighter = 63, InterceptorAttack = 64,
-    ScarabAttack = 65, RechargeShieldsUnit = 66, RechargeShieldsBattery = 67, ShieldBattery = 68,
-    InterceptorReturn = 69, DroneLand = 70, BuildingLand = 71, BuildingLiftOff = 72,
-    DroneLiftOff = 73, LiftingOff = 74, ResearchTech = 75, Upgrade = 76, Larva = 77,
-    SpawningLarva = 78, Harvest1 = 79, Harvest2 = 80, MoveToGas = 81, WaitForGas = 82,
+    AttackUnit = 10, AttackTile = 12, Hover = 13, AttackMove = 14, InfestedCommandCenter = 15,
+    UnusedNothing = 16, UnusedPowerup = 17, TowerGuard = 18, VultureMine = 20, Nothing = 23,
+    Nothing3 = 24, CastInfestation = 27, InfestingCommandCenter = 29, PlaceBuilding = 30,
+    BuildProtoss2 = 32, ConstructingBuilding = 33, Repair = 34, PlaceAddon = 36, BuildAddon = 37,
+    Train = 38, RallyPointUnit = 39, RallyPointTile = 40, ZergBirth = 41, ZergUnitMorph = 42,
+    ZergBuildingMorph = 43, IncompleteBuilding = 44, BuildNydusExit = 46, EnterNydusCanal = 47,
+    Follow = 49, Carrier = 50, ReaverCarrierMove = 51, CarrierIgnore2 = 55, Reaver = 58,
+    TrainFighter = 63, InterceptorAttack = 64, ScarabAttack = 65, RechargeShieldsUnit = 66,
+    RechargeShieldsBattery = 67, ShieldBattery = 68, InterceptorReturn = 69, BuildingLand = 71,
+    BuildingLiftOff = 72, DroneLiftOff = 73, LiftingOff = 74, ResearchTech = 75, Upgrade = 76,
+    Larva = 77, SpawningLarva = 78, Harvest1 = 79, Harvest2 = 80, MoveToGas = 81, WaitForGas = 82,
     HarvestGas = 83, ReturnGas = 84, MoveToMinerals = 85, WaitForMinerals = 86, MiningMinerals = 87,
     Harvest3 = 88, Harvest4 = 89, ReturnMinerals = 90, Interrupted = 91, EnterTransport = 92,
     PickupIdle = 93, PickupTransport = 94, PickupBunker = 95, Pickup4 = 96, PowerupIdle = 97,
-    Sieging = 98, Unsieging = 99, WatchTarget = 100, InitCreepGrowth = 101, SpreadCreep = 102,
-    StoppingCreepGrowth = 103, GuardianAspect = 104, ArchonWarp = 105, CompletingArchonSummon = 106,
-    HoldPosition = 107, QueenHoldPosition = 108, Cloak = 109, Decloak = 110, Unload = 111,
-    MoveUnload = 112, FireYamatoGun = 113, MoveToFireYamatoGun = 114, CastLockdown = 115,
-    Burrowing = 116, Burrowed = 117, Unburrowing = 118, CastDarkSwarm = 119, CastParasite = 120,
-    CastSpawnBroodlings = 121, CastEMPShockwave = 122, NukeWait = 123, NukeTrain = 124,
-    NukeLaunch = 125, NukePaint = 126, NukeUnit = 127, CastNuclearStrike = 128, NukeTrack = 129,
-    InitializeArbiter = 130, CloakNearbyUnits = 131, PlaceMine = 132, RightClickAction = 133,
-    SuicideUnit = 134, SuicideLocation = 135, SuicideHoldPosition = 136, CastRecall = 137,
-    Teleport = 138, CastScannerSweep = 139, Scanner = 140, CastDefensiveMatrix = 141,
-    CastPsionicStorm = 142, CastIrradiate = 143, CastPlague = 144, CastConsume = 145,
-    CastEnsnare = 146, CastStasisField = 147, CastHallucination = 148, Hallucination2 = 149,
-    ResetCollision = 150, ResetHarvestCollision = 151, Patrol = 152, CTFCOPInit = 153,
-    CTFCOPStarted = 154, CTFCOP2 = 155, ComputerAI = 156, AtkMoveEP = 157, HarassMove = 158,
-    AIPatrol = 159, GuardPost = 160, RescuePassive = 161, Neutral = 162, ComputerReturn = 163,
-    InitializePsiProvider = 164, SelfDestructing = 165, Critter = 166, HiddenGun = 167,
-    OpenDoor = 168, CloseDoor = 169, HideTrap = 170, RevealTrap = 171, EnableDoodad = 172,
-    DisableDoodad = 173, WarpIn = 174, Medic = 175, MedicHeal = 176, HealMove = 177,
-    MedicHoldPosition = 178, MedicHealToIdle = 179, CastRestoration = 180, CastDisruptionWeb = 181,
-    CastMindControl = 182, DarkArchonMeld = 183, CastFeedback = 184, CastOpticalFlare = 185,
-    CastMaelstrom = 186, JunkYardDog = 187, Fatal = 188, None = 189, Unknown = 190
+    Sieging = 98, Unsieging = 99, InitCreepGrowth = 101, SpreadCreep = 102,
+    StoppingCreepGrowth = 103, GuardianAspect = 104, ArchonWarp = 105, CompletingArchonsummon = 106,
+    HoldPosition = 107, Cloak = 109, Decloak = 110, Unload = 111, MoveUnload = 112,
+    FireYamatoGun = 113, CastLockdown = 115, Burrowing = 116, Burrowed = 117, Unburrowing = 118,
+    CastDarkSwarm = 119, CastParasite = 120, CastSpawnBroodlings = 121, CastEMPShockwave = 122,
+    NukeWait = 123, NukeTrain = 124, NukeLaunch = 125, NukePaint = 126, NukeUnit = 127,
+    CastNuclearStrike = 128, NukeTrack = 129, CloakNearbyUnits = 131, PlaceMine = 132,
+    RightClickAction = 133, CastRecall = 137, TeleporttoLocation = 138, CastScannerSweep = 139,
+    Scanner = 140, CastDefensiveMatrix = 141, CastPsionicStorm = 142, CastIrradiate = 143,
+    CastPlague = 144, CastConsume = 145, CastEnsnare = 146, CastStasisField = 147,
+    CastHallucination = 148, Hallucination2 = 149, ResetCollision = 150, Patrol = 152,
+    CTFCOPInit = 153, CTFCOPStarted = 154, CTFCOP2 = 155, ComputerAI = 156, AtkMoveEP = 157,
+    HarassMove = 158, AIPatrol = 159, GuardPost = 160, RescuePassive = 161, Neutral = 162,
+    ComputerReturn = 163, SelfDestrucing = 165, Critter = 166, HiddenGun = 167, OpenDoor = 168,
+    CloseDoor = 169, HideTrap = 170, RevealTrap = 171, Enabledoodad = 172, Disabledoodad = 173,
+    Warpin = 174, Medic = 175, MedicHeal1 = 176, HealMove = 177, MedicHeal2 = 179,
+    CastRestoration = 180, CastDisruptionWeb = 181, CastMindControl = 182, DarkArchonMeld = 183,
+    CastFeedback = 184, CastOpticalFlare = 185, CastMaelstrom = 186, JunkYardDog = 187, Fatal = 188,
+    None = 189, Unknown = 190
 };
 constexpr int IdCount = 191;
 }  // namespace O

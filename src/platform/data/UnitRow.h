@@ -97,12 +97,25 @@ struct UnitRow {
     int haltDistance = 0;
     int turnRadius = 0;
 
+    // units.dat names each unit's armor upgrade itself; the upgrade table's
+    // lists of users do not always agree with it (heroes, eggs, the Scarab).
+    int armorUpgrade = G::None;
+    int cloakingTech = T::None;
+
     std::uint64_t flags = 0;
 
     // Made by count units of producer (an add-on: by its parent building);
     // the host counts the producer among the required units as well.
     constexpr UnitRow from(int type, int count = 1) const {
         UnitRow r = needs(type, count);
+        r.producer = type;
+        r.producerCount = count;
+        return r;
+    }
+    // The producer alone, not counted among the requirements (the Unknown
+    // row answers an Unknown producer and nothing required).
+    constexpr UnitRow madeBy(int type, int count) const {
+        UnitRow r = *this;
         r.producer = type;
         r.producerCount = count;
         return r;
@@ -202,6 +215,16 @@ struct UnitRow {
         r.turnRadius = turn;
         return r;
     }
+    constexpr UnitRow armorBy(int upgrade) const {
+        UnitRow r = *this;
+        r.armorUpgrade = upgrade;
+        return r;
+    }
+    constexpr UnitRow cloakBy(int tech) const {
+        UnitRow r = *this;
+        r.cloakingTech = tech;
+        return r;
+    }
     constexpr UnitRow is(std::uint64_t f) const {
         UnitRow r = *this;
         r.flags |= f;
@@ -216,6 +239,17 @@ constexpr UnitRow unit(int id, const char* name, int race) {
     r.race = race;
     return r;
 }
+
+// Where the host's unit table and its tech table disagree on who uses a
+// tech, UnitType::abilities answers as the unit table: the tech is listed
+// for the unit although the tech's users leave it out, or the reverse.
+struct AbilityDifference {
+    int unit;
+    int tech;
+    bool listed;
+};
+const AbilityDifference* abilityDifferencesBegin();
+const AbilityDifference* abilityDifferencesEnd();
 
 // The row of a unit type id; ids the table lacks answer the Unknown row.
 const UnitRow& unitRow(int id);

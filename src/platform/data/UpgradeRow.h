@@ -19,7 +19,7 @@ struct UpgradeRow {
     int upgrader;
     int requiredPerLevel[3];  // the unit type needed before level 1, 2, 3 can start
     IdList<16> users;
-    bool usedByEveryShieldedUnit;  // Plasma Shields: every unit and structure with shields
+    bool usedByEveryShieldedUnit;  // Plasma Shields: every shielded unit and structure but heroes
 };
 
 struct UnitRow;

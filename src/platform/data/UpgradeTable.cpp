@@ -6,8 +6,10 @@
 // the building each level needs besides (Terran weapon and armor levels 2 and
 // 3 need a Science Facility, Zerg ones a Lair and then a Hive, Protoss ones
 // the Templar Archives or the Fleet Beacon, shields the Cybernetics Core) and
-// the unit types it improves. Checked against Liquipedia's Brood War upgrade
-// pages.
+// the unit types it improves. The values are the real host's (release 3.7.4)
+// answers: it asks no Lair or Hive for the single-level Zerg upgrades, and
+// its lists of users leave out the SCV, the Archon and the Zerg eggs;
+// tests/platform/HostTablesTest checks every row against that host's tables.
 #include <iterator>
 
 #include "RowIndex.h"
@@ -32,8 +34,9 @@ constexpr UpgradeRow single(int id, const char* name, int race, int minerals, in
 
 constexpr IdList<16> TerranInfantry = idsOf<16>(
     {U::Terran_Marine, U::Terran_Ghost, U::Terran_SCV, U::Terran_Firebat, U::Terran_Medic});
+// The SCV's Fusion Cutter is improved by no upgrade.
 constexpr IdList<16> TerranArmedInfantry =
-    idsOf<16>({U::Terran_Marine, U::Terran_Ghost, U::Terran_SCV, U::Terran_Firebat});
+    idsOf<16>({U::Terran_Marine, U::Terran_Ghost, U::Terran_Firebat});
 constexpr IdList<16> TerranVehicles =
     idsOf<16>({U::Terran_Vulture, U::Terran_Goliath, U::Terran_Siege_Tank_Tank_Mode,
                U::Terran_Siege_Tank_Siege_Mode});
@@ -43,12 +46,12 @@ constexpr IdList<16> TerranShips =
 constexpr IdList<16> TerranArmedShips =
     idsOf<16>({U::Terran_Wraith, U::Terran_Battlecruiser, U::Terran_Valkyrie});
 constexpr IdList<16> ZergGround =
-    idsOf<16>({U::Zerg_Larva, U::Zerg_Egg, U::Zerg_Zergling, U::Zerg_Hydralisk,
-               U::Zerg_Ultralisk, U::Zerg_Broodling, U::Zerg_Drone, U::Zerg_Defiler,
-               U::Zerg_Infested_Terran, U::Zerg_Lurker_Egg, U::Zerg_Lurker});
+    idsOf<16>({U::Zerg_Larva, U::Zerg_Zergling, U::Zerg_Hydralisk, U::Zerg_Ultralisk,
+               U::Zerg_Broodling, U::Zerg_Drone, U::Zerg_Defiler, U::Zerg_Infested_Terran,
+               U::Zerg_Lurker});
 constexpr IdList<16> ZergFlyers =
     idsOf<16>({U::Zerg_Overlord, U::Zerg_Mutalisk, U::Zerg_Guardian, U::Zerg_Queen,
-               U::Zerg_Scourge, U::Zerg_Cocoon, U::Zerg_Devourer});
+               U::Zerg_Scourge, U::Zerg_Devourer});
 constexpr IdList<16> ProtossGround =
     idsOf<16>({U::Protoss_Dark_Templar, U::Protoss_Dark_Archon, U::Protoss_Probe,
                U::Protoss_Zealot, U::Protoss_Dragoon, U::Protoss_High_Templar, U::Protoss_Archon,
@@ -98,8 +101,7 @@ constexpr UpgradeRow rows[] = {
           idsOf<16>({U::Zerg_Mutalisk, U::Zerg_Guardian, U::Zerg_Devourer})),
     levelled(G::Protoss_Ground_Weapons, "Protoss Ground Weapons", R::Protoss, 100, 50, 100, 50, 4000,
           480, U::Protoss_Forge, U::Protoss_Templar_Archives, U::Protoss_Templar_Archives,
-          idsOf<16>({U::Protoss_Dark_Templar, U::Protoss_Zealot, U::Protoss_Dragoon,
-                     U::Protoss_Archon})),
+          idsOf<16>({U::Protoss_Dark_Templar, U::Protoss_Zealot, U::Protoss_Dragoon})),
     levelled(G::Protoss_Air_Weapons, "Protoss Air Weapons", R::Protoss, 100, 75, 100, 75, 4000, 480,
           U::Protoss_Cybernetics_Core, U::Protoss_Fleet_Beacon, U::Protoss_Fleet_Beacon,
           idsOf<16>({U::Protoss_Corsair, U::Protoss_Scout, U::Protoss_Arbiter,
@@ -132,11 +134,11 @@ constexpr UpgradeRow rows[] = {
     single(G::Metabolic_Boost, "Metabolic Boost", R::Zerg, 100, 100, 1500, U::Zerg_Spawning_Pool,
            U::None, idsOf<16>({U::Zerg_Zergling})),
     single(G::Adrenal_Glands, "Adrenal Glands", R::Zerg, 200, 200, 1500, U::Zerg_Spawning_Pool,
-           U::Zerg_Hive, idsOf<16>({U::Zerg_Zergling})),
+           U::None, idsOf<16>({U::Zerg_Zergling})),
     single(G::Muscular_Augments, "Muscular Augments", R::Zerg, 150, 150, 1500, U::Zerg_Hydralisk_Den,
-           U::Zerg_Lair, idsOf<16>({U::Zerg_Hydralisk})),
+           U::None, idsOf<16>({U::Zerg_Hydralisk})),
     single(G::Grooved_Spines, "Grooved Spines", R::Zerg, 150, 150, 1500, U::Zerg_Hydralisk_Den,
-           U::Zerg_Lair, idsOf<16>({U::Zerg_Hydralisk})),
+           U::None, idsOf<16>({U::Zerg_Hydralisk})),
     single(G::Gamete_Meiosis, "Gamete Meiosis", R::Zerg, 150, 150, 2500, U::Zerg_Queens_Nest,
            U::None, idsOf<16>({U::Zerg_Queen})),
     single(G::Metasynaptic_Node, "Metasynaptic Node", R::Zerg, 150, 150, 2500,
@@ -192,7 +194,9 @@ constexpr auto index = buildRowIndex<G::IdCount>(rows);
 }  // namespace
 
 bool upgradeUsedBy(const UpgradeRow& upgrade, const UnitRow& unit) {
-    if (upgrade.usedByEveryShieldedUnit) return unit.race == upgrade.race && unit.shields > 0;
+    // The host lists no upgrade for a hero, shields or not.
+    if (upgrade.usedByEveryShieldedUnit)
+        return unit.race == upgrade.race && unit.shields > 0 && (unit.flags & UnitFlag::Hero) == 0;
     for (int u : upgrade.users) {
         if (u == unit.id) return true;
     }
