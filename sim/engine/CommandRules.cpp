@@ -68,7 +68,8 @@ Error CommandRules::checkOnUnit(int player, const SimUnit& u, const UnitCommand&
     }
     if (isOneOf(t, {C::Move, C::Patrol, C::Hold_Position, C::Follow})) {
         if (t == C::Follow && !target) return Errors::Invalid_Parameter;
-        return unless(canMoveNow(u), u.type.canMove() ? Errors::Incompatible_State : Errors::Incompatible_UnitType);
+        if (!u.type.canMove() && !u.type.isFlyingBuilding()) return Errors::Incompatible_UnitType;
+        return unless(canMoveNow(u), Errors::Incompatible_State);
     }
     if (t == C::Stop) return unless(canMoveNow(u) || u.type.canAttack(), Errors::Incompatible_UnitType);
     if (t == C::Gather) return checkGather(player, u, target);
@@ -78,7 +79,8 @@ Error CommandRules::checkOnUnit(int player, const SimUnit& u, const UnitCommand&
     }
     if (t == C::Repair) {
         if (u.type != UnitTypes::Terran_SCV) return Errors::Incompatible_UnitType;
-        if (!target || target->owner != player || !target->type.isMechanical()) return Errors::Invalid_Parameter;
+        if (!target || target->owner != player || !target->type.isMechanical())
+            return Errors::Invalid_Parameter;
         return unless(target->hitPoints < target->type.maxHitPoints(), Errors::Incompatible_State);
     }
     if (t == C::Cloak) return checkCloak(player, u);
@@ -89,14 +91,16 @@ Error CommandRules::checkOnUnit(int player, const SimUnit& u, const UnitCommand&
         return unless(engine.player(player).researched.count(TechTypes::Tank_Siege_Mode) > 0,
                       Errors::Insufficient_Tech);
     }
-    if (t == C::Unsiege) return unless(u.type == UnitTypes::Terran_Siege_Tank_Siege_Mode || u.sieged, Errors::Incompatible_State);
+    if (t == C::Unsiege)
+        return unless(u.type == UnitTypes::Terran_Siege_Tank_Siege_Mode || u.sieged, Errors::Incompatible_State);
     if (t == C::Lift) {
         if (!u.type.isFlyingBuilding()) return Errors::Incompatible_UnitType;
         return unless(!u.lifted && !isBusy(u) && u.addon < 0, Errors::Incompatible_State);
     }
     if (t == C::Land) {
         if (!u.lifted) return Errors::Incompatible_State;
-        return unless(canBuildHere(&u, TilePosition(c.position), u.type, true, player), Errors::Unbuildable_Location);
+        bool fits = canBuildHere(&u, TilePosition(c.position), u.type, true, player);
+        return unless(fits, Errors::Unbuildable_Location);
     }
     if (t == C::Load) return checkLoad(player, u, target);
     if (t == C::Unload || t == C::Unload_All || t == C::Unload_All_Position) return checkUnload(u, c);
@@ -109,7 +113,8 @@ Error CommandRules::checkOnUnit(int player, const SimUnit& u, const UnitCommand&
         const SimUnit* addon = engine.unit(u.addon);
         return unless(addon && !addon->completed, Errors::Incompatible_State);
     }
-    if (t == C::Cancel_Train || t == C::Cancel_Train_Slot) return unless(!u.trainingQueue.empty(), Errors::Incompatible_State);
+    if (t == C::Cancel_Train || t == C::Cancel_Train_Slot)
+        return unless(!u.trainingQueue.empty(), Errors::Incompatible_State);
     if (t == C::Cancel_Research) return unless(u.tech != TechTypes::None, Errors::Incompatible_State);
     if (t == C::Cancel_Upgrade) return unless(u.upgrade != UpgradeTypes::None, Errors::Incompatible_State);
     if (t == C::Use_Tech || t == C::Use_Tech_Position || t == C::Use_Tech_Unit) {
@@ -171,7 +176,8 @@ Error CommandRules::checkTrain(int player, const SimUnit& u, UnitType type) cons
 }
 
 Error CommandRules::checkBuild(int player, const SimUnit& u, UnitType type, Position where) const {
-    if (!type.isBuilding() || type.isAddon() || type.whatBuilds().first != u.type) return Errors::Incompatible_UnitType;
+    if (!type.isBuilding() || type.isAddon() || type.whatBuilds().first != u.type)
+        return Errors::Incompatible_UnitType;
     Error making = checkMaking(player, type);
     if (making != Errors::None) return making;
     return unless(canBuildHere(&u, TilePosition(where), type, true, player), Errors::Unbuildable_Location);
@@ -221,7 +227,8 @@ Error CommandRules::checkGather(int player, const SimUnit& u, const SimUnit* tar
     if (!u.type.isWorker()) return Errors::Incompatible_UnitType;
     if (!target) return Errors::Invalid_Parameter;
     if (target->type.isMineralField()) return Errors::None;
-    return unless(target->type.isRefinery() && target->owner == player && target->completed, Errors::Invalid_Parameter);
+    bool ownRefinery = target->type.isRefinery() && target->owner == player && target->completed;
+    return unless(ownRefinery, Errors::Invalid_Parameter);
 }
 
 Error CommandRules::checkLoad(int player, const SimUnit& u, const SimUnit* target) const {
@@ -255,7 +262,8 @@ Error CommandRules::checkTech(int player, const SimUnit& u, TechType tech) const
     if (!engine.player(player).researched.count(tech)) return Errors::Insufficient_Tech;
     if (tech == TechTypes::Spider_Mines && u.spiderMineCount <= 0) return Errors::Insufficient_Ammo;
     // Stim Packs are paid for in hit points, and a unit must keep one.
-    if (tech == TechTypes::Stim_Packs && u.hitPoints < Abilities::StimLeastHitPoints) return Errors::Incompatible_State;
+    if (tech == TechTypes::Stim_Packs && u.hitPoints < Abilities::StimLeastHitPoints)
+        return Errors::Incompatible_State;
     return unless(u.energy >= tech.energyUsed(), Errors::Insufficient_Energy);
 }
 

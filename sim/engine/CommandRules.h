@@ -20,7 +20,9 @@ public:
     }
     bool canBuildHere(const SimUnit* builder, BWAPI::TilePosition where, BWAPI::UnitType type,
                       bool checkExplored, int player) const;
-    bool canAfford(int player, BWAPI::UnitType type) const { return checkPrice(player, type) == BWAPI::Errors::None; }
+    bool canAfford(int player, BWAPI::UnitType type) const {
+        return checkPrice(player, type) == BWAPI::Errors::None;
+    }
     bool hasRequirements(int player, BWAPI::UnitType type) const;
     bool canUseTech(int player, const SimUnit& unit, BWAPI::TechType tech) const {
         return checkTech(player, unit, tech) == BWAPI::Errors::None;
@@ -32,7 +34,8 @@ private:
     BWAPI::Error checkMaking(int player, BWAPI::UnitType type) const;
     BWAPI::Error checkTech(int player, const SimUnit& unit, BWAPI::TechType tech) const;
     BWAPI::Error checkTrain(int player, const SimUnit& unit, BWAPI::UnitType type) const;
-    BWAPI::Error checkBuild(int player, const SimUnit& unit, BWAPI::UnitType type, BWAPI::Position where) const;
+    BWAPI::Error checkBuild(int player, const SimUnit& unit, BWAPI::UnitType type,
+                            BWAPI::Position where) const;
     BWAPI::Error checkAddon(int player, const SimUnit& unit, BWAPI::UnitType type) const;
     BWAPI::Error checkResearch(int player, const SimUnit& unit, BWAPI::TechType tech) const;
     BWAPI::Error checkUpgrade(int player, const SimUnit& unit, BWAPI::UpgradeType upgrade) const;

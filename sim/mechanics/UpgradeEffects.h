@@ -28,7 +28,7 @@ public:
     static constexpr int SightBonus = 64;          // a sight upgrade adds two tiles
     static constexpr double LeastBoostedSpeed = 3.0 + 1.0 / 3;  // a boosted unit moves at least this fast
     static constexpr double BoostedScoutSpeed = 6.0 + 2.0 / 3;
-    static constexpr int GlandsCooldown = 6;       // a Zergling's with Adrenal Glands
+    static constexpr int GlandsCooldown = 6;  // a Zergling's with Adrenal Glands
     static constexpr int ChitinousArmorBonus = 2;
 };
 

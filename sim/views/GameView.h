@@ -147,13 +147,15 @@ public:
     bool hasCreep(int tileX, int tileY) const override;
     bool hasCreep(BWAPI::TilePosition position) const override;
     bool hasPower(int tileX, int tileY, BWAPI::UnitType unitType = BWAPI::UnitTypes::None) const override;
-    bool hasPower(BWAPI::TilePosition position, BWAPI::UnitType unitType = BWAPI::UnitTypes::None) const override;
+    bool hasPower(BWAPI::TilePosition position,
+                  BWAPI::UnitType unitType = BWAPI::UnitTypes::None) const override;
     bool hasPower(int tileX, int tileY, int tileWidth, int tileHeight,
                   BWAPI::UnitType unitType = BWAPI::UnitTypes::None) const override;
     bool hasPower(BWAPI::TilePosition position, int tileWidth, int tileHeight,
                   BWAPI::UnitType unitType = BWAPI::UnitTypes::None) const override;
     bool hasPowerPrecise(int x, int y, BWAPI::UnitType unitType = BWAPI::UnitTypes::None) const override;
-    bool hasPowerPrecise(BWAPI::Position position, BWAPI::UnitType unitType = BWAPI::UnitTypes::None) const override;
+    bool hasPowerPrecise(BWAPI::Position position,
+                         BWAPI::UnitType unitType = BWAPI::UnitTypes::None) const override;
     bool hasPath(BWAPI::Position source, BWAPI::Position destination) const override;
     bool canBuildHere(const BWAPI::Unit* builder, BWAPI::TilePosition position, BWAPI::UnitType type,
                       bool checkExplored = false) const override;
@@ -172,9 +174,12 @@ public:
     QUORBITAL_PRINTF(4, 5) void drawTextScreen(int x, int y, const char* format, ...) override;
     void drawBox(int ctype, int left, int top, int right, int bottom, BWAPI::Color color,
                  bool isSolid = false) override;
-    void drawBoxMap(int left, int top, int right, int bottom, BWAPI::Color color, bool isSolid = false) override;
-    void drawBoxMouse(int left, int top, int right, int bottom, BWAPI::Color color, bool isSolid = false) override;
-    void drawBoxScreen(int left, int top, int right, int bottom, BWAPI::Color color, bool isSolid = false) override;
+    void drawBoxMap(int left, int top, int right, int bottom, BWAPI::Color color,
+                    bool isSolid = false) override;
+    void drawBoxMouse(int left, int top, int right, int bottom, BWAPI::Color color,
+                      bool isSolid = false) override;
+    void drawBoxScreen(int left, int top, int right, int bottom, BWAPI::Color color,
+                       bool isSolid = false) override;
     void drawTriangle(int ctype, int ax, int ay, int bx, int by, int cx, int cy, BWAPI::Color color,
                       bool isSolid = false) override;
     void drawTriangleMap(int ax, int ay, int bx, int by, int cx, int cy, BWAPI::Color color,
@@ -187,10 +192,13 @@ public:
     void drawCircleMap(int x, int y, int radius, BWAPI::Color color, bool isSolid = false) override;
     void drawCircleMouse(int x, int y, int radius, BWAPI::Color color, bool isSolid = false) override;
     void drawCircleScreen(int x, int y, int radius, BWAPI::Color color, bool isSolid = false) override;
-    void drawEllipse(int ctype, int x, int y, int xrad, int yrad, BWAPI::Color color, bool isSolid = false) override;
+    void drawEllipse(int ctype, int x, int y, int xrad, int yrad, BWAPI::Color color,
+                     bool isSolid = false) override;
     void drawEllipseMap(int x, int y, int xrad, int yrad, BWAPI::Color color, bool isSolid = false) override;
-    void drawEllipseMouse(int x, int y, int xrad, int yrad, BWAPI::Color color, bool isSolid = false) override;
-    void drawEllipseScreen(int x, int y, int xrad, int yrad, BWAPI::Color color, bool isSolid = false) override;
+    void drawEllipseMouse(int x, int y, int xrad, int yrad, BWAPI::Color color,
+                          bool isSolid = false) override;
+    void drawEllipseScreen(int x, int y, int xrad, int yrad, BWAPI::Color color,
+                           bool isSolid = false) override;
     void drawDot(int ctype, int x, int y, BWAPI::Color color) override;
     void drawDotMap(int x, int y, BWAPI::Color color) override;
     void drawDotMouse(int x, int y, BWAPI::Color color) override;
@@ -212,13 +220,13 @@ private:
 
     Engine& host;
     int viewer;
-    mutable std::vector<std::unique_ptr<UnitView>> unitViews;   // by unit id
-    std::vector<std::unique_ptr<PlayerView>> playerViews;       // by player id
-    std::vector<std::unique_ptr<ForceView>> forceViews;         // by force id
+    mutable std::vector<std::unique_ptr<UnitView>> unitViews;  // by unit id
+    std::vector<std::unique_ptr<PlayerView>> playerViews;      // by player id
+    std::vector<std::unique_ptr<ForceView>> forceViews;        // by force id
     BWAPI::Playerset players;
     BWAPI::Forceset forces;
     std::set<BWAPI::TilePosition> startLocations;
-    std::vector<std::unique_ptr<BulletView>> bulletViews;       // by slot of the host's table
+    std::vector<std::unique_ptr<BulletView>> bulletViews;  // by slot of the host's table
     mutable BWAPI::Bulletset bullets;
 
     // Unit sets, rebuilt when the engine's state version moved on.
@@ -235,7 +243,7 @@ private:
     mutable BWAPI::Unitset staticGeysers;
     mutable BWAPI::Unitset staticNeutralUnits;
 
-    mutable std::unique_ptr<RegionMap> regionMap;               // made on the first question
+    mutable std::unique_ptr<RegionMap> regionMap;  // made on the first question
     mutable std::vector<std::unique_ptr<RegionView>> regionViews;
     mutable BWAPI::Regionset regionSet;
     std::unique_ptr<ResourceGroups> resourceGroups;

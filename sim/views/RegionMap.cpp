@@ -45,7 +45,8 @@ void RegionMap::label(const Terrain& terrain) {
             const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
             for (const auto& s : steps) {
                 int nx = tx + s[0], ny = ty + s[1];
-                if (nx < 0 || ny < 0 || nx >= width || ny >= height || terrain.isTileWalkable(nx, ny)) continue;
+                if (nx < 0 || ny < 0 || nx >= width || ny >= height || terrain.isTileWalkable(nx, ny))
+                    continue;
                 int n = ny * width + nx;
                 if (tileRegion[size_t(n)] >= 0) continue;
                 tileRegion[size_t(n)] = id;
@@ -90,7 +91,8 @@ void RegionMap::describe() {
         Region& region = regions[r];
         region.center = BWAPI::Position(int(sumX[r] / tiles[r]), int(sumY[r] / tiles[r]));
         std::sort(region.neighbors.begin(), region.neighbors.end());
-        region.neighbors.erase(std::unique(region.neighbors.begin(), region.neighbors.end()), region.neighbors.end());
+        region.neighbors.erase(std::unique(region.neighbors.begin(), region.neighbors.end()),
+                               region.neighbors.end());
     }
 }
 

@@ -35,7 +35,7 @@ private:
 
     int width;
     int height;
-    std::vector<int> tileRegion;   // per build tile
+    std::vector<int> tileRegion;  // per build tile
     std::vector<Region> regions;
 };
 

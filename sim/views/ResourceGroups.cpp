@@ -38,7 +38,8 @@ int rootOf(std::vector<int>& parent, int i) {
 int ResourceGroups::groupOf(int unitId) const {
     const auto& units = engine.units();
     bool newResource = false;
-    for (size_t i = unitsSeen; i < units.size(); ++i) newResource = newResource || units[i]->initialType.isResourceContainer();
+    for (size_t i = unitsSeen; i < units.size(); ++i)
+        newResource = newResource || units[i]->initialType.isResourceContainer();
     unitsSeen = units.size();
     if (newResource) regroup();
     return unitId >= 0 && size_t(unitId) < groups.size() ? groups[size_t(unitId)] : 0;

@@ -23,7 +23,7 @@ private:
 
     const Engine& engine;
     mutable std::size_t unitsSeen = 0;
-    mutable std::vector<int> groups;   // by unit id
+    mutable std::vector<int> groups;  // by unit id
 };
 
 }  // namespace sim

@@ -13,8 +13,12 @@ Event Event::ReceiveText(Player* player, const char* text) {
     return Event().setType(EventType::ReceiveText).setPlayer(player).setText(text);
 }
 Event Event::PlayerLeft(Player* player) { return Event().setType(EventType::PlayerLeft).setPlayer(player); }
-Event Event::PlayerDropped(Player* player) { return Event().setType(EventType::PlayerDropped).setPlayer(player); }
-Event Event::NukeDetect(Position target) { return Event().setType(EventType::NukeDetect).setPosition(target); }
+Event Event::PlayerDropped(Player* player) {
+    return Event().setType(EventType::PlayerDropped).setPlayer(player);
+}
+Event Event::NukeDetect(Position target) {
+    return Event().setType(EventType::NukeDetect).setPosition(target);
+}
 Event Event::UnitDiscover(Unit* unit) { return ofUnit(EventType::UnitDiscover, unit); }
 Event Event::UnitEvade(Unit* unit) { return ofUnit(EventType::UnitEvade, unit); }
 Event Event::UnitShow(Unit* unit) { return ofUnit(EventType::UnitShow, unit); }
@@ -27,8 +31,8 @@ Event Event::SaveGame(const char* gameName) { return Event().setType(EventType::
 Event Event::UnitComplete(Unit* unit) { return ofUnit(EventType::UnitComplete, unit); }
 
 bool Event::operator==(const Event& o) const {
-    return type == o.type && position == o.position && text == o.text && unit == o.unit && player == o.player &&
-           winner == o.winner;
+    return type == o.type && position == o.position && text == o.text && unit == o.unit &&
+           player == o.player && winner == o.winner;
 }
 
 }  // namespace BWAPI

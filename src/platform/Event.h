@@ -42,13 +42,31 @@ public:
     Player* getPlayer() const { return player; }
     bool isWinner() const { return winner; }
 
-    Event& setType(EventType::Enum t) { type = t; return *this; }
-    Event& setPosition(Position p) { position = p; return *this; }
+    Event& setType(EventType::Enum t) {
+        type = t;
+        return *this;
+    }
+    Event& setPosition(Position p) {
+        position = p;
+        return *this;
+    }
     // A null text reads as the empty text.
-    Event& setText(const char* t) { text = t ? t : ""; return *this; }
-    Event& setUnit(Unit* u) { unit = u; return *this; }
-    Event& setPlayer(Player* p) { player = p; return *this; }
-    Event& setWinner(bool w) { winner = w; return *this; }
+    Event& setText(const char* t) {
+        text = t ? t : "";
+        return *this;
+    }
+    Event& setUnit(Unit* u) {
+        unit = u;
+        return *this;
+    }
+    Event& setPlayer(Player* p) {
+        player = p;
+        return *this;
+    }
+    Event& setWinner(bool w) {
+        winner = w;
+        return *this;
+    }
 
     bool operator==(const Event& o) const;
 

@@ -35,7 +35,8 @@ constexpr NamedEntry entries[] = {
 };
 
 const data::NamedTable<GameType>& table() {
-    static const data::NamedTable<GameType> t(std::begin(entries), std::end(entries), UnknownId + 1, UnknownId);
+    static const data::NamedTable<GameType> t(std::begin(entries), std::end(entries), UnknownId + 1,
+                                              UnknownId);
     return t;
 }
 

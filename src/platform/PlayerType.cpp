@@ -31,7 +31,8 @@ constexpr NamedEntry entries[] = {
 };
 
 const data::NamedTable<PlayerType>& table() {
-    static const data::NamedTable<PlayerType> t(std::begin(entries), std::end(entries), UnknownId + 1, UnknownId);
+    static const data::NamedTable<PlayerType> t(std::begin(entries), std::end(entries), UnknownId + 1,
+                                                UnknownId);
     return t;
 }
 

@@ -11,16 +11,18 @@ int queueFlag(bool queued) { return queued ? 1 : -1; }
 // The orders that may wait behind the unit's present one.
 bool mayQueue(UnitCommandType t) {
     return t == C::Attack_Position || t == C::Attack_Unit || t == C::Move || t == C::Patrol ||
-           t == C::Hold_Position || t == C::Stop || t == C::Follow || t == C::Gather || t == C::Return_Cargo ||
-           t == C::Repair || t == C::Load || t == C::Unload_All || t == C::Unload_All_Position ||
-           t == C::Right_Click_Position || t == C::Right_Click_Unit;
+           t == C::Hold_Position || t == C::Stop || t == C::Follow || t == C::Gather ||
+           t == C::Return_Cargo || t == C::Repair || t == C::Load || t == C::Unload_All ||
+           t == C::Unload_All_Position || t == C::Right_Click_Position || t == C::Right_Click_Unit;
 }
 
 bool carriesUnitType(UnitCommandType t) {
     return t == C::Build || t == C::Build_Addon || t == C::Train || t == C::Morph;
 }
 
-bool carriesTech(UnitCommandType t) { return t == C::Research || t == C::Use_Tech || t == C::Use_Tech_Position || t == C::Use_Tech_Unit; }
+bool carriesTech(UnitCommandType t) {
+    return t == C::Research || t == C::Use_Tech || t == C::Use_Tech_Position || t == C::Use_Tech_Unit;
+}
 
 }  // namespace
 
@@ -63,7 +65,9 @@ UnitCommand UnitCommand::patrol(Unit* u, Position target, bool q) {
 UnitCommand UnitCommand::holdPosition(Unit* u, bool q) {
     return UnitCommand(u, C::Hold_Position, nullptr, Positions::None, queueFlag(q));
 }
-UnitCommand UnitCommand::stop(Unit* u, bool q) { return UnitCommand(u, C::Stop, nullptr, Positions::None, queueFlag(q)); }
+UnitCommand UnitCommand::stop(Unit* u, bool q) {
+    return UnitCommand(u, C::Stop, nullptr, Positions::None, queueFlag(q));
+}
 UnitCommand UnitCommand::follow(Unit* u, Unit* target, bool q) {
     return UnitCommand(u, C::Follow, target, Positions::None, queueFlag(q));
 }
@@ -89,7 +93,9 @@ UnitCommand UnitCommand::land(Unit* u, TilePosition target) {
 UnitCommand UnitCommand::load(Unit* u, Unit* target, bool q) {
     return UnitCommand(u, C::Load, target, Positions::None, queueFlag(q));
 }
-UnitCommand UnitCommand::unload(Unit* u, Unit* target) { return UnitCommand(u, C::Unload, target, Positions::None, -1); }
+UnitCommand UnitCommand::unload(Unit* u, Unit* target) {
+    return UnitCommand(u, C::Unload, target, Positions::None, -1);
+}
 UnitCommand UnitCommand::unloadAll(Unit* u, bool q) {
     return UnitCommand(u, C::Unload_All, nullptr, Positions::None, queueFlag(q));
 }
@@ -124,7 +130,9 @@ UnitCommand UnitCommand::placeCOP(Unit* u, TilePosition target) {
     return UnitCommand(u, C::Place_COP, nullptr, Position(target), -1);
 }
 
-UnitType UnitCommand::getUnitType() const { return carriesUnitType(type) ? UnitType(extra) : UnitTypes::None; }
+UnitType UnitCommand::getUnitType() const {
+    return carriesUnitType(type) ? UnitType(extra) : UnitTypes::None;
+}
 TechType UnitCommand::getTechType() const { return carriesTech(type) ? TechType(extra) : TechTypes::None; }
 UpgradeType UnitCommand::getUpgradeType() const {
     return type == C::Upgrade ? UpgradeType(extra) : UpgradeTypes::None;

@@ -81,7 +81,8 @@ struct UnitCommand {
     bool isQueued() const;
 
     bool operator==(const UnitCommand& o) const {
-        return unit == o.unit && type == o.type && target == o.target && position == o.position && extra == o.extra;
+        return unit == o.unit && type == o.type && target == o.target && position == o.position &&
+               extra == o.extra;
     }
     bool operator!=(const UnitCommand& o) const { return !(*this == o); }
 };
