@@ -187,8 +187,7 @@ bool Combat::engage(SimUnit& u, SimUnit& t, bool mayMove) {
 
 void Combat::fire(SimUnit& u, SimUnit& t, WeaponType weapon) {
     // Both weapons wait: a unit cannot alternate them to fire faster.
-    u.groundWeaponCooldown = u.airWeaponCooldown = UpgradeEffects::weaponCooldown(
-        WeaponRules::combatType(u), weapon, engine.player(u.owner).upgradeLevels, u.stimFrames > 0);
+    u.groundWeaponCooldown = u.airWeaponCooldown = UpgradeEffects::weaponCooldown(weapon, u.stimFrames > 0);
     u.lastFireFrame = engine.frame();
     addBullet(u, t, weapon);
     int damage = weapons.hitDamage(u.owner, weapon);

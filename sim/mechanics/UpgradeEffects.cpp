@@ -34,19 +34,10 @@ const TypeUpgrade EnergyUpgrades[] = {
     {UnitTypes::Terran_Medic, UpgradeTypes::Caduceus_Reactor},
     {UnitTypes::Terran_Science_Vessel, UpgradeTypes::Titan_Reactor},
     {UnitTypes::Terran_Battlecruiser, UpgradeTypes::Colossus_Reactor},
-    {UnitTypes::Zerg_Queen, UpgradeTypes::Gamete_Meiosis},
-    {UnitTypes::Zerg_Defiler, UpgradeTypes::Metasynaptic_Node},
-    {UnitTypes::Protoss_High_Templar, UpgradeTypes::Khaydarin_Amulet},
-    {UnitTypes::Protoss_Arbiter, UpgradeTypes::Khaydarin_Core},
-    {UnitTypes::Protoss_Corsair, UpgradeTypes::Argus_Jewel},
-    {UnitTypes::Protoss_Dark_Archon, UpgradeTypes::Argus_Talisman},
 };
 
 const TypeUpgrade SightUpgrades[] = {
     {UnitTypes::Terran_Ghost, UpgradeTypes::Ocular_Implants},
-    {UnitTypes::Zerg_Overlord, UpgradeTypes::Antennae},
-    {UnitTypes::Protoss_Observer, UpgradeTypes::Sensor_Array},
-    {UnitTypes::Protoss_Scout, UpgradeTypes::Apial_Sensors},
 };
 
 // Range upgrades: the weapon they lengthen and by how many pixels.
@@ -102,18 +93,13 @@ int UpgradeEffects::sightRange(UnitType type, const Levels& levels) {
     return type.sightRange() + (upgraded(SightUpgrades, type, levels) ? SightBonus : 0);
 }
 
-int UpgradeEffects::weaponCooldown(UnitType type, WeaponType weapon, const Levels& levels, bool stimmed) {
+int UpgradeEffects::weaponCooldown(WeaponType weapon, bool stimmed) {
     int cooldown = weapon.damageCooldown();
-    if (type == UnitTypes::Zerg_Zergling && level(levels, UpgradeTypes::Adrenal_Glands) > 0)
-        cooldown = GlandsCooldown;
     return stimmed ? cooldown / 2 : cooldown;
 }
 
 int UpgradeEffects::armor(UnitType type, const Levels& levels) {
-    int armor = type.armor() + level(levels, type.armorUpgrade());
-    if (type == UnitTypes::Zerg_Ultralisk && level(levels, UpgradeTypes::Chitinous_Plating) > 0)
-        armor += ChitinousArmorBonus;
-    return armor;
+    return type.armor() + level(levels, type.armorUpgrade());
 }
 
 }  // namespace sim

@@ -154,7 +154,7 @@ int PlayerView::weaponMaxRange(WeaponType weapon) const {
 int PlayerView::sightRange(UnitType type) const { return UpgradeEffects::sightRange(type, knownLevels()); }
 int PlayerView::groundWeaponDamageCooldown(UnitType type) const {
     if (type.groundWeapon() == WeaponTypes::None) return 0;
-    return UpgradeEffects::weaponCooldown(type, type.groundWeapon(), knownLevels());
+    return UpgradeEffects::weaponCooldown(type.groundWeapon());
 }
 int PlayerView::armor(UnitType type) const { return UpgradeEffects::armor(type, knownLevels()); }
 
