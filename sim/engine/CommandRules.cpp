@@ -41,8 +41,10 @@ Error CommandRules::check(int player, const UnitCommand& command) const {
 
 Error CommandRules::checkOnUnit(int player, const SimUnit& u, const UnitCommand& c) const {
     const UnitCommandType t = c.type;
-    // Work on an unfinished structure can only be cancelled.
-    if (!u.completed) return unless(t == C::Cancel_Construction || t == C::Cancel_Morph, Errors::Unit_Busy);
+    // Only a morphing unit has a morph to cancel; work on an unfinished
+    // structure can only be cancelled.
+    if (t == C::Cancel_Morph) return unless(u.morphing, Errors::Incompatible_State);
+    if (!u.completed) return unless(t == C::Cancel_Construction, Errors::Unit_Busy);
     if (u.isLoaded()) return Errors::Unit_Busy;
     const SimUnit* target = targetOf(player, c);
     if (c.target && !target) return Errors::Unit_Not_Visible;

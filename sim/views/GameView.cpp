@@ -259,21 +259,28 @@ BWAPI::Event eventOf(const sim::Event& e, Unit* unit, Player* player) {
 
 }  // namespace
 
-// The first frame opens with the match's start; every frame ends with the frame itself.
+// Kept as delivered; getEvents makes values of them only when asked.
 void GameView::hearFrame(const std::vector<Event>& delivered) {
-    events.clear();
-    if (framesHeard++ == 0) events.push_back(BWAPI::Event::MatchStart());
-    for (const Event& e : delivered)
-        events.push_back(eventOf(e, e.unit >= 0 ? unitHandle(e.unit) : nullptr, playerHandle(e.player)));
-    events.push_back(BWAPI::Event::MatchFrame());
+    heard.assign(delivered.begin(), delivered.end());
+    ++framesHeard;
 }
 
+// The first frame opens with the match's start; every frame ends with the
+// frame itself; after the end, only the end.
 const std::list<BWAPI::Event>& GameView::getEvents() const {
-    if (host.hasEnded() && !endHeard) {
-        endHeard = true;
-        events.clear();
+    int wanted = host.hasEnded() ? -1 : framesHeard;
+    if (eventsMadeFor == wanted) return events;
+    eventsMadeFor = wanted;
+    events.clear();
+    if (host.hasEnded()) {
         events.push_back(BWAPI::Event::MatchEnd(host.player(viewer).victorious));
+        return events;
     }
+    if (framesHeard == 0) return events;
+    if (framesHeard == 1) events.push_back(BWAPI::Event::MatchStart());
+    for (const Event& e : heard)
+        events.push_back(eventOf(e, e.unit >= 0 ? unitHandle(e.unit) : nullptr, playerHandle(e.player)));
+    events.push_back(BWAPI::Event::MatchFrame());
     return events;
 }
 

@@ -255,9 +255,10 @@ private:
     const std::set<BWAPI::Position> noNukeDots;
 
     mutable BWAPI::Error lastError = BWAPI::Errors::None;
-    mutable std::list<BWAPI::Event> events;
-    mutable bool endHeard = false;
+    std::vector<Event> heard;                  // delivered on the frame now running
     int framesHeard = 0;
+    mutable std::list<BWAPI::Event> events;    // made from heard when asked
+    mutable int eventsMadeFor = 0;             // framesHeard when made; -1 once the match ended
     bool flags[BWAPI::Flag::Max] = {};
     BWAPI::Position screen = BWAPI::Position(0, 0);
     int textSize = 1;

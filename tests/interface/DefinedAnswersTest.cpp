@@ -112,7 +112,7 @@ TEST_F(DefinedAnswersTest, CommandsWithoutAMechanicAreRefusedWithAReason) {
          Errors::Incompatible_UnitType},
         {"Unit::burrow", [](auto& t) { return t.marine->burrow(); }, Errors::Incompatible_UnitType},
         {"Unit::unburrow", [](auto& t) { return t.marine->unburrow(); }, Errors::Incompatible_UnitType},
-        {"Unit::cancelMorph", [](auto& t) { return t.marine->cancelMorph(); }, Errors::Incompatible_UnitType},
+        {"Unit::cancelMorph", [](auto& t) { return t.marine->cancelMorph(); }, Errors::Incompatible_State},
         {"Unit::placeCOP", [](auto& t) { return t.marine->placeCOP(TilePosition(3, 3)); },
          Errors::Incompatible_UnitType},
         // The host keeps no queue of orders.

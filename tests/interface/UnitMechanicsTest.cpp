@@ -69,6 +69,20 @@ TEST_F(UnitMechanicsTest, ABunkerUnloadsAtAPlaceBesideItself) {
     EXPECT_LE(marine->getDistance(bunker), 32);
 }
 
+// Nothing morphs here: cancelMorph on an unfinished Barracks is refused and
+// takes nothing down, where cancelConstruction would.
+TEST_F(UnitMechanicsTest, OnlyAMorphingUnitHasAMorphToCancel) {
+    Unit* barracks = s.spawnAtTile(Scenario::Self, UnitTypes::Terran_Barracks, TilePosition(10, 10));
+    s.underConstruction(barracks, 500);
+    s.setResources(Scenario::Self, 0);
+    EXPECT_FALSE(barracks->cancelMorph());
+    EXPECT_EQ(lastError(), Errors::Incompatible_State);
+    s.advance();
+    EXPECT_TRUE(barracks->exists());
+    EXPECT_EQ(s.self()->minerals(), 0);
+    EXPECT_TRUE(barracks->cancelConstruction());
+}
+
 // A Vulture gains speed as it sets off, keeps it, and brakes over its last
 // stretch; a Marine, moved by its animation, does neither.
 TEST_F(UnitMechanicsTest, AUnitAcceleratesThenBrakesAsItStops) {
