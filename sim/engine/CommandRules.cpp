@@ -121,6 +121,9 @@ Error CommandRules::checkOnUnit(int player, const SimUnit& u, const UnitCommand&
     if (t == C::Cancel_Upgrade) return unless(u.upgrade != UpgradeTypes::None, Errors::Incompatible_State);
     if (t == C::Use_Tech || t == C::Use_Tech_Position || t == C::Use_Tech_Unit) {
         if (t == C::Use_Tech_Unit && !target) return Errors::Invalid_Parameter;
+        // Optical Flare blinds units, not buildings.
+        if (techOf(c) == TechTypes::Optical_Flare && (!target || target->type.isBuilding()))
+            return Errors::Invalid_Parameter;
         return checkTech(player, u, techOf(c));
     }
     // Morphs, burrowing and the flag of Capture the Flag belong to other

@@ -318,7 +318,8 @@ void Engine::print(int player, const std::string& text) { recordText(screenLog, 
 void Engine::sendChat(int player, const std::string& text, bool alliesOnly) {
     recordText(chatLog, player, text, true);
     for (int p = 0; p < neutralPlayer(); ++p)
-        if (p != player && (!alliesOnly || players[size_t(p)].allies.count(player))) queueEvent(p, Event{EventType::ReceiveText, -1, player, text, Positions::None});
+        if (p != player && (!alliesOnly || players[size_t(p)].allies.count(player)))
+            queueEvent(p, Event{EventType::ReceiveText, -1, player, text, Positions::None});
 }
 
 void Engine::typeText(int player, const std::string& text) {

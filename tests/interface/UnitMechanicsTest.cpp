@@ -205,6 +205,9 @@ TEST_F(UnitMechanicsTest, OpticalFlareBlindsADetector) {
     s.advance();
     ASSERT_TRUE(asEnemySees(wraith)->isDetected());
 
+    Unit* depot = s.spawnAtTile(Scenario::Enemy, UnitTypes::Terran_Supply_Depot, TilePosition(28, 36));
+    EXPECT_FALSE(medic->useTech(TechTypes::Optical_Flare, depot));  // no building
+    EXPECT_EQ(lastError(), Errors::Invalid_Parameter);
     ASSERT_TRUE(medic->useTech(TechTypes::Optical_Flare, vessel));
     EXPECT_EQ(medic->getOrder(), Orders::CastOpticalFlare);
     s.advance();
