@@ -1,6 +1,7 @@
 #include "CommandRules.h"
 
 #include <cstdlib>
+#include <initializer_list>
 
 #include "Engine.h"
 
@@ -10,87 +11,122 @@ using namespace BWAPI;
 
 namespace {
 
+namespace C = UnitCommandTypes;
+
 // A command carries the unit, tech or upgrade it is about as a type id.
 UnitType unitTypeOf(const UnitCommand& c) { return UnitType(c.extra); }
 TechType techOf(const UnitCommand& c) { return TechType(c.extra); }
 UpgradeType upgradeOf(const UnitCommand& c) { return UpgradeType(c.extra); }
 
-}  // namespace
+// The reason given when a condition fails.
+Error unless(bool ok, Error reason) { return ok ? Errors::None : reason; }
 
-bool CommandRules::allows(int player, const UnitCommand& command) const {
-    if (!command.unit) return false;
-    const SimUnit* unit = engine.unit(command.unit->getID());
-    if (!unit || !unit->alive || unit->owner != player) return false;
-    if (engine.isReplay() || engine.isOver()) return false;
-    return allowsOnUnit(player, *unit, command);
+bool isOneOf(UnitCommandType t, std::initializer_list<UnitCommandType> types) {
+    for (UnitCommandType k : types)
+        if (t == k) return true;
+    return false;
 }
 
-bool CommandRules::allowsOnUnit(int player, const SimUnit& u, const UnitCommand& c) const {
-    namespace C = UnitCommandTypes;
-    const UnitCommandType t = c.type;
-    // Work on an unfinished structure can only be cancelled.
-    if (!u.completed) return t == C::Cancel_Construction || t == C::Cancel_Morph;
-    if (u.isLoaded()) return false;
-    const SimUnit* target = targetOf(player, c);
+}  // namespace
 
-    if (t == C::Attack_Unit)
-        return target && target != &u && (u.type.canAttack() || u.sieged) && target->alive;
+Error CommandRules::check(int player, const UnitCommand& command) const {
+    const SimUnit* unit = command.unit ? engine.unit(command.unit->getID()) : nullptr;
+    if (!unit || !engine.isAccessibleTo(player, *unit)) return Errors::Unit_Does_Not_Exist;
+    if (unit->owner != player) return Errors::Unit_Not_Owned;
+    if (engine.isReplay() || engine.isOver()) return Errors::Access_Denied;
+    // The host keeps no queue of orders: one given to wait its turn is refused.
+    if (command.isQueued()) return Errors::Incompatible_State;
+    return checkOnUnit(player, *unit, command);
+}
+
+Error CommandRules::checkOnUnit(int player, const SimUnit& u, const UnitCommand& c) const {
+    const UnitCommandType t = c.type;
+    // Only a morphing unit has a morph to cancel; work on an unfinished
+    // structure can only be cancelled.
+    if (t == C::Cancel_Morph) return unless(u.morphing, Errors::Incompatible_State);
+    if (!u.completed) return unless(t == C::Cancel_Construction, Errors::Unit_Busy);
+    if (u.isLoaded()) return Errors::Unit_Busy;
+    const SimUnit* target = targetOf(player, c);
+    if (c.target && !target) return Errors::Unit_Not_Visible;
+
+    if (t == C::Attack_Unit) {
+        if (!target || target == &u) return Errors::Invalid_Parameter;
+        return unless(u.type.canAttack() || u.sieged, Errors::Incompatible_UnitType);
+    }
     // A Medic's attack-move is a heal-move.
-    if (t == C::Attack_Position)
-        return (u.type.canAttack() || u.type == UnitTypes::Terran_Medic) && canMoveNow(u);
-    if (t == C::Build) return canBuild(player, u, unitTypeOf(c), c.position);
-    if (t == C::Build_Addon) return canBuildAddon(player, u, unitTypeOf(c));
-    if (t == C::Train) return canTrain(player, u, unitTypeOf(c));
-    if (t == C::Research) return canResearch(player, u, techOf(c));
-    if (t == C::Upgrade) return canUpgrade(player, u, upgradeOf(c));
-    if (t == C::Set_Rally_Position || t == C::Set_Rally_Unit)
-        return u.type.isBuilding() && u.type.canProduce() && !u.lifted &&
-               (t == C::Set_Rally_Position || target);
-    if (t == C::Move || t == C::Patrol || t == C::Hold_Position || t == C::Follow)
-        return canMoveNow(u) && (t != C::Follow || target);
-    if (t == C::Stop) return canMoveNow(u) || u.type.canAttack();
-    if (t == C::Gather) return canGather(player, u, target);
-    if (t == C::Return_Cargo) return u.type.isWorker() && (u.carryingMinerals || u.carryingGas);
-    if (t == C::Repair)
-        return u.type == UnitTypes::Terran_SCV && target && target->owner == player &&
-               target->type.isMechanical() && target->hitPoints < target->type.maxHitPoints();
-    if (t == C::Cloak) {
-        TechType needed = u.type == UnitTypes::Terran_Wraith  ? TechTypes::Cloaking_Field
-                          : u.type == UnitTypes::Terran_Ghost ? TechTypes::Personnel_Cloaking
-                                                              : TechTypes::None;
-        return needed != TechTypes::None && !u.cloaked && canUseTech(player, u, needed);
+    if (t == C::Attack_Position) {
+        if (!u.type.canAttack() && u.type != UnitTypes::Terran_Medic) return Errors::Incompatible_UnitType;
+        return unless(canMoveNow(u), Errors::Incompatible_State);
     }
-    if (t == C::Decloak) return u.cloaked && !u.type.hasPermanentCloak();
-    if (t == C::Siege)
-        return u.type == UnitTypes::Terran_Siege_Tank_Tank_Mode && !u.sieged &&
-               engine.player(player).researched.count(TechTypes::Tank_Siege_Mode);
-    if (t == C::Unsiege) return u.type == UnitTypes::Terran_Siege_Tank_Siege_Mode || u.sieged;
-    if (t == C::Lift) return u.type.isFlyingBuilding() && !u.lifted && !isBusy(u) && u.addon < 0;
-    if (t == C::Land)
-        return u.lifted && canBuildHere(&u, TilePosition(c.position), u.type, true, player);
-    if (t == C::Load) {
-        if (!target || target->owner != player || target == &u) return false;
-        // The transport loads a unit, or a unit boards the transport.
-        bool boarding = u.type.spaceProvided() == 0;
-        const SimUnit& transport = boarding ? *target : u;
-        const SimUnit& passenger = boarding ? u : *target;
-        return transport.completed && transport.type.spaceProvided() > 0 && !passenger.type.isBuilding() &&
-               passenger.type.canMove() && !passenger.isLoaded() &&
-               passenger.type.spaceRequired() <= transport.type.spaceProvided();
+    if (t == C::Build) return checkBuild(player, u, unitTypeOf(c), c.position);
+    if (t == C::Build_Addon) return checkAddon(player, u, unitTypeOf(c));
+    if (t == C::Train) return checkTrain(player, u, unitTypeOf(c));
+    if (t == C::Research) return checkResearch(player, u, techOf(c));
+    if (t == C::Upgrade) return checkUpgrade(player, u, upgradeOf(c));
+    if (t == C::Set_Rally_Position || t == C::Set_Rally_Unit) {
+        if (!u.type.isBuilding() || !u.type.canProduce()) return Errors::Incompatible_UnitType;
+        if (u.lifted) return Errors::Incompatible_State;
+        return unless(t == C::Set_Rally_Position || target, Errors::Invalid_Parameter);
     }
-    if (t == C::Unload_All || t == C::Unload_All_Position || t == C::Unload)
-        return !u.loadedUnits.empty();
-    if (t == C::Right_Click_Position) return canMoveNow(u) || u.type.canProduce();
-    if (t == C::Right_Click_Unit) return target && (canMoveNow(u) || u.type.canProduce());
-    if (t == C::Halt_Construction) return u.constructing;
+    if (isOneOf(t, {C::Move, C::Patrol, C::Hold_Position, C::Follow})) {
+        if (t == C::Follow && !target) return Errors::Invalid_Parameter;
+        if (!u.type.canMove() && !u.type.isFlyingBuilding()) return Errors::Incompatible_UnitType;
+        return unless(canMoveNow(u), Errors::Incompatible_State);
+    }
+    if (t == C::Stop) return unless(canMoveNow(u) || u.type.canAttack(), Errors::Incompatible_UnitType);
+    if (t == C::Gather) return checkGather(player, u, target);
+    if (t == C::Return_Cargo) {
+        if (!u.type.isWorker()) return Errors::Incompatible_UnitType;
+        return unless(u.carryingMinerals || u.carryingGas, Errors::Incompatible_State);
+    }
+    if (t == C::Repair) {
+        if (u.type != UnitTypes::Terran_SCV) return Errors::Incompatible_UnitType;
+        if (!target || target->owner != player || !target->type.isMechanical())
+            return Errors::Invalid_Parameter;
+        return unless(target->hitPoints < target->type.maxHitPoints(), Errors::Incompatible_State);
+    }
+    if (t == C::Cloak) return checkCloak(player, u);
+    if (t == C::Decloak) return unless(u.cloaked && !u.type.hasPermanentCloak(), Errors::Incompatible_State);
+    if (t == C::Siege) {
+        if (u.type != UnitTypes::Terran_Siege_Tank_Tank_Mode) return Errors::Incompatible_UnitType;
+        if (u.sieged) return Errors::Incompatible_State;
+        return unless(engine.player(player).researched.count(TechTypes::Tank_Siege_Mode) > 0,
+                      Errors::Insufficient_Tech);
+    }
+    if (t == C::Unsiege)
+        return unless(u.type == UnitTypes::Terran_Siege_Tank_Siege_Mode || u.sieged, Errors::Incompatible_State);
+    if (t == C::Lift) {
+        if (!u.type.isFlyingBuilding()) return Errors::Incompatible_UnitType;
+        return unless(!u.lifted && !isBusy(u) && u.addon < 0, Errors::Incompatible_State);
+    }
+    if (t == C::Land) {
+        if (!u.lifted) return Errors::Incompatible_State;
+        bool fits = canBuildHere(&u, TilePosition(c.position), u.type, true, player);
+        return unless(fits, Errors::Unbuildable_Location);
+    }
+    if (t == C::Load) return checkLoad(player, u, target);
+    if (t == C::Unload || t == C::Unload_All || t == C::Unload_All_Position) return checkUnload(u, c);
+    if (t == C::Right_Click_Position || t == C::Right_Click_Unit) {
+        if (t == C::Right_Click_Unit && !target) return Errors::Invalid_Parameter;
+        return unless(canMoveNow(u) || u.type.canProduce(), Errors::Incompatible_UnitType);
+    }
+    if (t == C::Halt_Construction) return unless(u.constructing, Errors::Incompatible_State);
     // From the order on, also before the add-on stands on the ground.
-    if (t == C::Cancel_Addon) return u.constructing && u.buildType.isAddon();
-    if (t == C::Cancel_Train || t == C::Cancel_Train_Slot) return !u.trainingQueue.empty();
-    if (t == C::Cancel_Research) return u.tech != TechTypes::None;
-    if (t == C::Cancel_Upgrade) return u.upgrade != UpgradeTypes::None;
-    if (t == C::Use_Tech || t == C::Use_Tech_Position || t == C::Use_Tech_Unit)
-        return canUseTech(player, u, techOf(c)) && (t != C::Use_Tech_Unit || target);
-    return false;
+    if (t == C::Cancel_Addon) return unless(u.constructing && u.buildType.isAddon(), Errors::Incompatible_State);
+    if (t == C::Cancel_Train || t == C::Cancel_Train_Slot)
+        return unless(!u.trainingQueue.empty(), Errors::Incompatible_State);
+    if (t == C::Cancel_Research) return unless(u.tech != TechTypes::None, Errors::Incompatible_State);
+    if (t == C::Cancel_Upgrade) return unless(u.upgrade != UpgradeTypes::None, Errors::Incompatible_State);
+    if (t == C::Use_Tech || t == C::Use_Tech_Position || t == C::Use_Tech_Unit) {
+        if (t == C::Use_Tech_Unit && !target) return Errors::Invalid_Parameter;
+        // Optical Flare blinds units, not buildings.
+        if (techOf(c) == TechTypes::Optical_Flare && (!target || target->type.isBuilding()))
+            return Errors::Invalid_Parameter;
+        return checkTech(player, u, techOf(c));
+    }
+    // Morphs, burrowing and the flag of Capture the Flag belong to other
+    // races and game types; nothing here can do them.
+    return Errors::Incompatible_UnitType;
 }
 
 const SimUnit* CommandRules::targetOf(int player, const UnitCommand& c) const {
@@ -109,10 +145,19 @@ bool CommandRules::isBusy(const SimUnit& u) const {
            u.upgrade != UpgradeTypes::None || u.constructing;
 }
 
-bool CommandRules::canAfford(int player, UnitType type) const {
+Error CommandRules::checkPrice(int player, UnitType type) const {
     const SimPlayer& p = engine.player(player);
-    if (p.minerals < type.mineralPrice() || p.gas < type.gasPrice()) return false;
-    return type.supplyRequired() == 0 || p.supplyUsed + type.supplyRequired() <= p.supplyTotal;
+    if (p.minerals < type.mineralPrice()) return Errors::Insufficient_Minerals;
+    if (p.gas < type.gasPrice()) return Errors::Insufficient_Gas;
+    return unless(type.supplyRequired() == 0 || p.supplyUsed + type.supplyRequired() <= p.supplyTotal,
+                  Errors::Insufficient_Supply);
+}
+
+// The price, then the buildings and research the type needs.
+Error CommandRules::checkMaking(int player, UnitType type) const {
+    Error price = checkPrice(player, type);
+    if (price != Errors::None) return price;
+    return unless(hasRequirements(player, type), Errors::Insufficient_Tech);
 }
 
 bool CommandRules::hasRequirements(int player, UnitType type) const {
@@ -126,64 +171,110 @@ bool CommandRules::hasRequirements(int player, UnitType type) const {
     return tech == TechTypes::None || engine.player(player).researched.count(tech) > 0;
 }
 
-bool CommandRules::canTrain(int player, const SimUnit& u, UnitType type) const {
-    if (type.isBuilding() || type.whatBuilds().first != u.type) return false;
-    if (u.lifted || u.tech != TechTypes::None || u.upgrade != UpgradeTypes::None) return false;
-    if (u.trainingQueue.size() >= 5) return false;
-    return canAfford(player, type) && hasRequirements(player, type);
+Error CommandRules::checkTrain(int player, const SimUnit& u, UnitType type) const {
+    if (type.isBuilding() || type.whatBuilds().first != u.type) return Errors::Incompatible_UnitType;
+    if (u.lifted || u.tech != TechTypes::None || u.upgrade != UpgradeTypes::None) return Errors::Unit_Busy;
+    if (u.trainingQueue.size() >= 5) return Errors::Unit_Busy;
+    return checkMaking(player, type);
 }
 
-bool CommandRules::canBuild(int player, const SimUnit& u, UnitType type, Position where) const {
-    if (!type.isBuilding() || type.isAddon() || type.whatBuilds().first != u.type) return false;
-    if (!canAfford(player, type) || !hasRequirements(player, type)) return false;
-    return canBuildHere(&u, TilePosition(where), type, true, player);
+Error CommandRules::checkBuild(int player, const SimUnit& u, UnitType type, Position where) const {
+    if (!type.isBuilding() || type.isAddon() || type.whatBuilds().first != u.type)
+        return Errors::Incompatible_UnitType;
+    Error making = checkMaking(player, type);
+    if (making != Errors::None) return making;
+    return unless(canBuildHere(&u, TilePosition(where), type, true, player), Errors::Unbuildable_Location);
 }
 
-bool CommandRules::canBuildAddon(int player, const SimUnit& u, UnitType type) const {
-    if (!type.isAddon() || type.whatBuilds().first != u.type) return false;
-    if (u.lifted || u.addon >= 0 || isBusy(u)) return false;
-    if (!canAfford(player, type) || !hasRequirements(player, type)) return false;
+Error CommandRules::checkAddon(int player, const SimUnit& u, UnitType type) const {
+    if (!type.isAddon() || type.whatBuilds().first != u.type) return Errors::Incompatible_UnitType;
+    if (u.lifted || u.addon >= 0 || isBusy(u)) return Errors::Unit_Busy;
+    Error making = checkMaking(player, type);
+    if (making != Errors::None) return making;
     // The add-on stands to the right of its building, flush with its bottom.
     TilePosition tile = u.tilePosition();
     TilePosition at(tile.x() + u.type.tileWidth(), tile.y() + u.type.tileHeight() - type.tileHeight());
-    return canBuildHere(&u, at, type, false, player);
+    return unless(canBuildHere(&u, at, type, false, player), Errors::Unbuildable_Location);
 }
 
-bool CommandRules::canResearch(int player, const SimUnit& u, TechType tech) const {
+Error CommandRules::checkResearch(int player, const SimUnit& u, TechType tech) const {
     const SimPlayer& p = engine.player(player);
-    if (tech.whatResearches() != u.type || p.researched.count(tech) || p.researching.count(tech))
-        return false;
-    if (u.lifted || isBusy(u)) return false;
-    return p.minerals >= tech.mineralPrice() && p.gas >= tech.gasPrice();
+    if (tech.whatResearches() != u.type) return Errors::Incompatible_UnitType;
+    if (p.researched.count(tech)) return Errors::Already_Researched;
+    if (p.researching.count(tech)) return Errors::Currently_Researching;
+    if (u.lifted || isBusy(u)) return Errors::Unit_Busy;
+    if (p.minerals < tech.mineralPrice()) return Errors::Insufficient_Minerals;
+    return unless(p.gas >= tech.gasPrice(), Errors::Insufficient_Gas);
 }
 
-bool CommandRules::canUpgrade(int player, const SimUnit& u, UpgradeType upgrade) const {
+Error CommandRules::checkUpgrade(int player, const SimUnit& u, UpgradeType upgrade) const {
     const SimPlayer& p = engine.player(player);
-    if (upgrade.whatUpgrades() != u.type || p.upgrading.count(upgrade)) return false;
+    if (upgrade.whatUpgrades() != u.type) return Errors::Incompatible_UnitType;
+    if (p.upgrading.count(upgrade)) return Errors::Currently_Upgrading;
     auto found = p.upgradeLevels.find(upgrade);
     int next = (found == p.upgradeLevels.end() ? 0 : found->second) + 1;
-    if (next > upgrade.maxRepeats() || u.lifted || isBusy(u)) return false;
+    if (next > upgrade.maxRepeats()) return Errors::Fully_Upgraded;
+    if (u.lifted || isBusy(u)) return Errors::Unit_Busy;
     UnitType required = upgrade.whatsRequired(next);
     if (required != UnitTypes::None) {
         bool have = false;
         for (const auto& other : engine.units())
             have = have || (other->alive && other->owner == player && other->completed && other->type == required);
-        if (!have) return false;
+        if (!have) return Errors::Insufficient_Tech;
     }
-    return p.minerals >= upgrade.mineralPrice(next) && p.gas >= upgrade.gasPrice(next);
+    if (p.minerals < upgrade.mineralPrice(next)) return Errors::Insufficient_Minerals;
+    return unless(p.gas >= upgrade.gasPrice(next), Errors::Insufficient_Gas);
 }
 
-bool CommandRules::canGather(int player, const SimUnit& u, const SimUnit* target) const {
-    if (!u.type.isWorker() || !target) return false;
-    if (target->type.isMineralField()) return true;
-    return target->type.isRefinery() && target->owner == player && target->completed;
+Error CommandRules::checkGather(int player, const SimUnit& u, const SimUnit* target) const {
+    if (!u.type.isWorker()) return Errors::Incompatible_UnitType;
+    if (!target) return Errors::Invalid_Parameter;
+    if (target->type.isMineralField()) return Errors::None;
+    bool ownRefinery = target->type.isRefinery() && target->owner == player && target->completed;
+    return unless(ownRefinery, Errors::Invalid_Parameter);
 }
 
-bool CommandRules::canUseTech(int player, const SimUnit& u, TechType tech) const {
-    if (!u.type.abilities().count(tech)) return false;
-    if (!engine.player(player).researched.count(tech)) return false;
-    if (tech == TechTypes::Spider_Mines && u.spiderMineCount <= 0) return false;
-    return u.energy >= tech.energyUsed();
+// The transport loads a unit, or a unit boards the transport.
+Error CommandRules::checkLoad(int player, const SimUnit& u, const SimUnit* target) const {
+    if (!target || target->owner != player || target == &u) return Errors::Invalid_Parameter;
+    bool boarding = u.type.spaceProvided() <= 0;
+    const SimUnit& transport = boarding ? *target : u;
+    const SimUnit& passenger = boarding ? u : *target;
+    if (transport.type.spaceProvided() <= 0) return Errors::Incompatible_UnitType;
+    if (!transport.completed) return Errors::Incompatible_State;
+    if (passenger.type.isBuilding() || !passenger.type.canMove()) return Errors::Invalid_Parameter;
+    if (passenger.isLoaded()) return Errors::Incompatible_State;
+    return unless(passenger.type.spaceRequired() <= transport.type.spaceProvided(), Errors::Insufficient_Space);
+}
+
+// One passenger comes out only if it is aboard this transport.
+Error CommandRules::checkUnload(const SimUnit& u, const UnitCommand& c) const {
+    if (u.type.spaceProvided() <= 0) return Errors::Incompatible_UnitType;
+    if (u.loadedUnits.empty()) return Errors::Incompatible_State;
+    if (c.type != C::Unload) return Errors::None;
+    int passenger = c.target ? c.target->getID() : -1;
+    for (int id : u.loadedUnits)
+        if (id == passenger) return Errors::None;
+    return Errors::Invalid_Parameter;
+}
+
+Error CommandRules::checkCloak(int player, const SimUnit& u) const {
+    TechType needed = u.type == UnitTypes::Terran_Wraith  ? TechTypes::Cloaking_Field
+                      : u.type == UnitTypes::Terran_Ghost ? TechTypes::Personnel_Cloaking
+                                                          : TechTypes::None;
+    if (needed == TechTypes::None) return Errors::Incompatible_UnitType;
+    if (u.cloaked) return Errors::Incompatible_State;
+    return checkTech(player, u, needed);
+}
+
+Error CommandRules::checkTech(int player, const SimUnit& u, TechType tech) const {
+    if (!u.type.abilities().count(tech)) return Errors::Incompatible_TechType;
+    if (!engine.player(player).researched.count(tech)) return Errors::Insufficient_Tech;
+    if (tech == TechTypes::Spider_Mines && u.spiderMineCount <= 0) return Errors::Insufficient_Ammo;
+    // Stim Packs are paid for in hit points, and a unit must keep one.
+    if (tech == TechTypes::Stim_Packs && u.hitPoints < Abilities::StimLeastHitPoints)
+        return Errors::Incompatible_State;
+    return unless(u.energy >= tech.energyUsed(), Errors::Insufficient_Energy);
 }
 
 bool CommandRules::canBuildHere(const SimUnit* builder, TilePosition where, UnitType type,

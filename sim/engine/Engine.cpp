@@ -6,6 +6,7 @@
 #include "engine/CommandRules.h"
 #include "engine/SeedSequence.h"
 #include "mechanics/DetectionRange.h"
+#include "mechanics/UpgradeEffects.h"
 #include "views/GameView.h"
 
 namespace sim {
@@ -117,6 +118,10 @@ SimUnit& Engine::createUnit(int owner, UnitType type, Position centre) {
     unit->energy = type.maxEnergy() > 0 ? std::min(StartingEnergy, type.maxEnergy()) : 0;
     unit->order = idleOrder(type);
     unit->cloaked = type.hasPermanentCloak();
+    unit->initialType = type;
+    unit->initialPosition = centre;
+    unit->initialHitPoints = unit->hitPoints;
+    unit->neutralAtStart = !started && owner == neutralPlayer();
     unitList.push_back(std::move(unit));
     for (auto& known : knownState) known.push_back(0);
     SimUnit& created = *unitList.back();
@@ -230,8 +235,9 @@ Engine::SightShare Engine::shareOf(const SimUnit& u) const {
     share.active = true;
     share.player = u.owner;
     share.position = u.position;
-    share.sightRange = u.type.sightRange();
-    share.detectionRange = u.type.isDetector() && u.completed ? detectionRange(u.type) : 0;
+    share.sightRange = u.blind ? Abilities::BlindSightRange
+                               : UpgradeEffects::sightRange(u.type, players[size_t(u.owner)].upgradeLevels);
+    share.detectionRange = u.type.isDetector() && u.completed && !u.blind ? detectionRange(u.type) : 0;
     return share;
 }
 
@@ -275,8 +281,13 @@ bool Engine::refreshSight() {
 // --- Orders ---
 
 bool Engine::canIssue(int player, const UnitCommand& command) const {
-    if (refused.count(command.type)) return false;
-    return CommandRules(*this).allows(player, command);
+    return check(player, command) == Errors::None;
+}
+
+// A kind of order that a test made the host refuse has no reason to give.
+Error Engine::check(int player, const UnitCommand& command) const {
+    if (refused.count(command.type)) return Errors::Unknown;
+    return CommandRules(*this).check(player, command);
 }
 
 bool Engine::issue(int player, const UnitCommand& command) {
@@ -288,9 +299,14 @@ bool Engine::issue(int player, const UnitCommand& command) {
     record.target = command.target ? command.target->getID() : -1;
     record.position = command.position;
     record.extra = command.extra;
-    record.accepted = canIssue(player, command);
+    refusal = check(player, command);
+    record.accepted = refusal == Errors::None;
     orderLog.push_back(record);
-    if (record.accepted) rules.order(*unit(record.unit), command);
+    if (record.accepted) {
+        unit(record.unit)->lastAcceptedOrder = int(orderLog.size()) - 1;
+        players[size_t(player)].acceptedOrders++;
+        rules.order(*unit(record.unit), command);
+    }
     return record.accepted;
 }
 
@@ -303,10 +319,11 @@ void Engine::recordText(std::vector<TextRecord>& log, int player, const std::str
 
 void Engine::print(int player, const std::string& text) { recordText(screenLog, player, text, false); }
 
-void Engine::sendChat(int player, const std::string& text) {
+void Engine::sendChat(int player, const std::string& text, bool alliesOnly) {
     recordText(chatLog, player, text, true);
     for (int p = 0; p < neutralPlayer(); ++p)
-        if (p != player) queueEvent(p, Event{EventType::ReceiveText, -1, player, text, Positions::None});
+        if (p != player && (!alliesOnly || players[size_t(p)].allies.count(player)))
+            queueEvent(p, Event{EventType::ReceiveText, -1, player, text, Positions::None});
 }
 
 void Engine::typeText(int player, const std::string& text) {
@@ -429,6 +446,7 @@ void Engine::deliverEvents(int p) {
     AIModule* m = modules[size_t(p)];
     std::vector<Event> events;
     events.swap(pendingEvents[size_t(p)]);
+    views[size_t(p)]->hearFrame(events);
     if (!m) return;
     GameView& v = *views[size_t(p)];
     for (const Event& e : events) {

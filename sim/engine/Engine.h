@@ -104,15 +104,20 @@ public:
 
     // --- Orders ---
     bool canIssue(int player, const BWAPI::UnitCommand& command) const;
+    // Why the host would refuse the order now; Errors::None when it would take it.
+    BWAPI::Error check(int player, const BWAPI::UnitCommand& command) const;
     // Records the order; applies it when the host would accept it.
     bool issue(int player, const BWAPI::UnitCommand& command);
+    // Why the last order given through issue was refused, or Errors::None.
+    BWAPI::Error lastRefusal() const { return refusal; }
     // Makes every later order of this kind be refused (tests).
     void refuseCommand(BWAPI::UnitCommandType type) { refused.insert(type); }
     const std::vector<OrderRecord>& orders() const { return orderLog; }
 
     // --- Text and drawing ---
     void print(int player, const std::string& text);
-    void sendChat(int player, const std::string& text);
+    // Chat to everyone, or to the sender's allies only.
+    void sendChat(int player, const std::string& text, bool alliesOnly = false);
     // Text typed by the person at a player's seat (reaches onSendText).
     void typeText(int player, const std::string& text);
     void draw(int player, const DrawRecord& drawing);
@@ -203,6 +208,7 @@ private:
 
     std::set<BWAPI::UnitCommandType> refused;
     std::vector<OrderRecord> orderLog;
+    BWAPI::Error refusal = BWAPI::Errors::None;
     std::vector<TextRecord> screenLog;
     std::vector<TextRecord> chatLog;
     std::vector<std::vector<DrawRecord>> drawingLists;

@@ -25,16 +25,18 @@ struct TextRecord {
     std::string text;
 };
 
-enum class DrawShape { Text, Dot, Line, Circle, Box };
+enum class DrawShape { Text, Dot, Line, Circle, Box, Triangle, Ellipse };
 
 // One debug drawing of the current frame.
 struct DrawRecord {
     DrawShape shape = DrawShape::Dot;
-    BWAPI::CoordinateType coordinates = BWAPI::CoordinateType::Map;
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;               // the radius for a circle is x2
+    int coordinates = BWAPI::CoordinateType::Map;      // a CoordinateType::Enum
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;               // a circle's radius is x2, an ellipse's radii x2 and y2
     BWAPI::Color color;
     bool solid = false;
     std::string text;
+    int x3 = 0, y3 = 0;                               // a triangle's third corner
+    int textSize = 1;                                 // of a text, as setTextSize left it
 };
 
 }  // namespace sim

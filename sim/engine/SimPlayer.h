@@ -22,6 +22,11 @@ struct SimPlayer {
     int gas = 0;
     int gatheredMinerals = 0;
     int gatheredGas = 0;
+    int spentMinerals = 0;             // everything paid, refunds not taken off
+    int spentGas = 0;
+    int refundedMinerals = 0;
+    int refundedGas = 0;
+    int acceptedOrders = 0;
     int supplyTotal = 0;               // doubled units
     int supplyUsed = 0;
 

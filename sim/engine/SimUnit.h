@@ -78,6 +78,18 @@ struct SimUnit {
     int lastAttacker = -1;             // unit id of the last unit that damaged this one
     int spellTimer = 0;                // frames a spell unit (Scanner Sweep) has left
     int spiderMineCount = 3;           // mines a Vulture has left to lay
+    int stimFrames = 0;                // frames of Stim Packs left
+    bool blind = false;                // hit by an Optical Flare: sees one tile, detects nothing
+    int lastFireFrame = -1;            // the frame its weapon last fired
+    int lastHealedFrame = -1;          // the frame a Medic or an SCV last mended it
+    int lastAcceptedOrder = -1;        // index of its last accepted order in the engine's order log
+
+    // What the unit was when it appeared; the host tells players only of
+    // the units that were neutral before the match began.
+    BWAPI::UnitType initialType = BWAPI::UnitTypes::Unknown;
+    BWAPI::Position initialPosition = BWAPI::Positions::Unknown;
+    int initialHitPoints = 0;
+    bool neutralAtStart = false;
 
     // Footprint box in pixels, from the type's dimensions.
     int left() const { return position.x() - type.dimensionLeft(); }

@@ -29,6 +29,8 @@ void Abilities::step() {
         if (u.type == UnitTypes::Terran_Medic) healing.act(u);
         if (u.order == Orders::PlaceMine) placeMine(u);
         if (u.order == Orders::CastEMPShockwave) castShockwave(u);
+        if (u.order == Orders::CastOpticalFlare) castOpticalFlare(u);
+        if (u.stimFrames > 0) wearOffStim(u);
     }
 }
 
@@ -53,7 +55,44 @@ void Abilities::order(SimUnit& u, const UnitCommand& c) {
     } else if (tech == TechTypes::Healing && c.target) {
         u.order = Orders::MedicHeal1;
         u.orderTarget = u.target = c.target->getID();
+    } else if (tech == TechTypes::Stim_Packs) {
+        stim(u);
+    } else if (tech == TechTypes::Optical_Flare && c.target) {
+        u.order = Orders::CastOpticalFlare;
+        u.orderTarget = u.target = c.target->getID();
+        u.orderTargetPosition = u.targetPosition = Positions::None;
     }
+}
+
+// Stimmed again, the timer starts over and the hit points are paid again.
+void Abilities::stim(SimUnit& u) {
+    Vitals::setHitPoints(u, Vitals::hitPoints(u) - StimHitPoints * Vitals::Unit);
+    u.stimFrames = StimFrames;
+    engine.mechanics().movement().refreshSpeed(u);
+}
+
+void Abilities::wearOffStim(SimUnit& u) {
+    if (--u.stimFrames == 0) engine.mechanics().movement().refreshSpeed(u);
+}
+
+// The Medic walks into the spell's reach, then blinds the target for good.
+// A target gone from sight, or energy spent meanwhile, ends the cast.
+void Abilities::castOpticalFlare(SimUnit& medic) {
+    SimUnit* target = engine.unit(medic.orderTarget);
+    TechType flare = TechTypes::Optical_Flare;
+    bool castable = target && engine.isAccessibleTo(medic.owner, *target) && !medic.isLoaded() &&
+                    Vitals::energy(medic) >= flare.energyUsed() * Vitals::Unit;
+    if (castable && boxDistance(medic, *target) > flare.getWeapon().maxRange()) {
+        engine.mechanics().combat().closeIn(medic, *target, flare.getWeapon().maxRange());
+        return;
+    }
+    if (castable) {
+        Vitals::setEnergy(medic, Vitals::energy(medic) - flare.energyUsed() * Vitals::Unit);
+        target->blind = true;
+    }
+    engine.mechanics().combat().halt(medic);
+    medic.order = Orders::PlayerGuard;
+    medic.orderTarget = medic.target = -1;
 }
 
 void Abilities::cloak(SimUnit& u) {

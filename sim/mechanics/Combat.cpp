@@ -7,6 +7,7 @@
 #include "engine/Geometry.h"
 #include "mechanics/DamageCalculator.h"
 #include "mechanics/UnitFacts.h"
+#include "mechanics/UpgradeEffects.h"
 #include "mechanics/WeaponFacts.h"
 #include "mechanics/Vitals.h"
 
@@ -186,7 +187,8 @@ bool Combat::engage(SimUnit& u, SimUnit& t, bool mayMove) {
 
 void Combat::fire(SimUnit& u, SimUnit& t, WeaponType weapon) {
     // Both weapons wait: a unit cannot alternate them to fire faster.
-    u.groundWeaponCooldown = u.airWeaponCooldown = weapon.damageCooldown();
+    u.groundWeaponCooldown = u.airWeaponCooldown = UpgradeEffects::weaponCooldown(weapon, u.stimFrames > 0);
+    u.lastFireFrame = engine.frame();
     addBullet(u, t, weapon);
     int damage = weapons.hitDamage(u.owner, weapon);
     int hits = WeaponRules::hitsPerAttack(WeaponRules::combatType(u), weapon);

@@ -53,6 +53,7 @@ void Healing::treat(SimUnit& m, SimUnit& patient) {
     engine.mechanics().combat().halt(m);
     int most = patient.type.maxHitPoints() * Vitals::Unit;
     Vitals::setHitPoints(patient, std::min(most, Vitals::hitPoints(patient) + HitPointsPerFrame));
+    patient.lastHealedFrame = engine.frame();
     Vitals::setEnergy(m, Vitals::energy(m) - EnergyPerFrame);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Geometry.h"
+#include "mechanics/UpgradeEffects.h"
 
 namespace sim {
 
@@ -60,6 +61,20 @@ bool Movement::isWalking(const SimUnit& u) const {
     return w && w->active && stillServes(u, *w);
 }
 
+bool Movement::isAccelerating(const SimUnit& u) const {
+    const Walk* w = findWalk(u);
+    return isWalking(u) && w->pace == Pace::Accelerating;
+}
+
+bool Movement::isBraking(const SimUnit& u) const {
+    const Walk* w = findWalk(u);
+    return isWalking(u) && w->pace == Pace::Braking;
+}
+
+void Movement::refreshSpeed(SimUnit& u) {
+    if (isWalking(u)) walkOf(u).topSpeed = topSpeed(u);
+}
+
 bool Movement::gaveUp(const SimUnit& u) const {
     const Walk* w = findWalk(u);
     return w && w->failed && w->order == u.order && w->orderTarget == u.orderTarget &&
@@ -71,16 +86,8 @@ bool Movement::inReach(const SimUnit& u, const SimUnit& target, int range) {
 }
 
 double Movement::topSpeed(const SimUnit& u) const {
-    double speed = u.type.topSpeed();
-    if (u.owner < 0) return speed;
-    const SimPlayer& p = engine.player(u.owner);
-    auto level = [&p](UpgradeType up) {
-        auto found = p.upgradeLevels.find(up);
-        return found == p.upgradeLevels.end() ? 0 : found->second;
-    };
-    // Ion Thrusters: the Vulture's speed rises by half (6.4 to 9.6 pixels a frame).
-    if (u.type == UnitTypes::Terran_Vulture && level(UpgradeTypes::Ion_Thrusters) > 0) speed *= 1.5;
-    return speed;
+    if (u.owner < 0) return u.type.topSpeed();
+    return UpgradeEffects::topSpeed(u.type, engine.player(u.owner).upgradeLevels, u.stimFrames > 0);
 }
 
 // --- Orders ---
@@ -127,6 +134,12 @@ void Movement::order(SimUnit& u, const UnitCommand& c) {
         halt(u);
         return;
     }
+    if (t == C::Unload_All_Position && !u.type.canMove()) {
+        // A Bunker has nowhere to go: its crew comes out beside it.
+        unloadAll(u);
+        u.order = idleOrder(u);
+        return;
+    }
     if (t == C::Unload_All_Position) {
         u.order = Orders::MoveUnload;
         u.orderTargetPosition = u.targetPosition = c.position;
@@ -165,6 +178,7 @@ void Movement::begin(SimUnit& u, Walk& w) {
     w.topSpeed = topSpeed(u);
     w.acceleration = u.type.acceleration() / 256.0;
     if (!wasActive) {
+        w.pace = Pace::Steady;
         w.speed = 0;
         w.exactX = u.position.x();
         w.exactY = u.position.y();
@@ -343,12 +357,15 @@ void Movement::advance(SimUnit& u, Walk& w) {
     }
     double top = w.topSpeed;
     double accel = w.acceleration;
+    double before = w.speed;
+    w.pace = Pace::Steady;
     if (accel <= 1 / 256.0 || accel >= top) {
         w.speed = top;  // walkers moved by their animation are at full speed at once
     } else {
         double stopping = w.speed * w.speed / (2 * accel);
         bool brake = remainingLength(w) <= stopping;
         w.speed = brake ? std::max(accel, w.speed - accel) : std::min(top, w.speed + accel);
+        if (w.speed != before) w.pace = w.speed > before ? Pace::Accelerating : Pace::Braking;
     }
 
     double startX = w.exactX, startY = w.exactY;

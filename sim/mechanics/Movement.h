@@ -37,10 +37,15 @@ public:
     // Stops the unit where it is.
     void halt(SimUnit& unit);
     bool isWalking(const SimUnit& unit) const;
+    // Gaining or losing speed this frame, by the type's acceleration.
+    bool isAccelerating(const SimUnit& unit) const;
+    bool isBraking(const SimUnit& unit) const;
+    // The unit's top speed changed (Stim Packs came or went): its walk takes it up.
+    void refreshSpeed(SimUnit& unit);
     // The unit's walk for its present order ended without reaching its goal (no way there).
     bool gaveUp(const SimUnit& unit) const;
     static bool inReach(const SimUnit& unit, const SimUnit& target, int range);
-    // Pixels per frame at full speed, upgrades included (Ion Thrusters).
+    // Pixels per frame at full speed, upgrades and Stim Packs included.
     double topSpeed(const SimUnit& unit) const;
     // Where a unit of this type appears beside a building: an open tile next
     // to it, below first, preferring tiles no other ground unit stands on.
@@ -50,6 +55,7 @@ public:
 
 private:
     static constexpr size_t NoFinalApproach = ~size_t(0);
+    enum class Pace { Steady, Accelerating, Braking };
     struct Walk {
         bool active = false;
         bool failed = false;
@@ -69,6 +75,7 @@ private:
         double speed = 0;
         double topSpeed = 0;               // of the unit when the walk began, upgrades included
         double acceleration = 0;           // pixels per frame, per frame
+        Pace pace = Pace::Steady;          // how the speed changed on the last frame walked
         double exactX = 0;                 // the position with its fraction of a pixel
         double exactY = 0;
         BWAPI::Position patrolFrom = BWAPI::Positions::None;

@@ -81,12 +81,16 @@ void Production::pay(int player, int minerals, int gas) {
     SimPlayer& p = engine.player(player);
     p.minerals -= minerals;
     p.gas -= gas;
+    p.spentMinerals += minerals;
+    p.spentGas += gas;
 }
 
 void Production::refund(int player, int minerals, int gas, int percent) {
     SimPlayer& p = engine.player(player);
     p.minerals += minerals * percent / 100;
     p.gas += gas * percent / 100;
+    p.refundedMinerals += minerals * percent / 100;
+    p.refundedGas += gas * percent / 100;
 }
 
 // --- Orders ---
@@ -504,6 +508,7 @@ void Production::repair(SimUnit& worker, SimUnit& target) {
     int gain = work.timer / total;
     work.timer %= total;
     target.hitPoints = std::min(full, target.hitPoints + gain);
+    target.lastHealedFrame = engine.frame();
 }
 
 bool Production::builderAtWork(const SimUnit& s, const SimUnit* w) const {

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "mechanics/UnitFacts.h"
+#include "mechanics/UpgradeEffects.h"
 #include "mechanics/Vitals.h"
 
 namespace sim {
@@ -11,19 +12,6 @@ namespace sim {
 using namespace BWAPI;
 
 namespace {
-
-struct EnergyUpgrade {
-    UnitType type;
-    UpgradeType upgrade;
-};
-
-const EnergyUpgrade EnergyUpgrades[] = {
-    {UnitTypes::Terran_Wraith, UpgradeTypes::Apollo_Reactor},
-    {UnitTypes::Terran_Ghost, UpgradeTypes::Moebius_Reactor},
-    {UnitTypes::Terran_Medic, UpgradeTypes::Caduceus_Reactor},
-    {UnitTypes::Terran_Science_Vessel, UpgradeTypes::Titan_Reactor},
-    {UnitTypes::Terran_Battlecruiser, UpgradeTypes::Colossus_Reactor},
-};
 
 int cloakUpkeep(UnitType type) {
     if (type == UnitTypes::Terran_Wraith) return Regeneration::WraithCloakPerFrame;
@@ -34,14 +22,7 @@ int cloakUpkeep(UnitType type) {
 }  // namespace
 
 int Regeneration::maxEnergy(const SimUnit& u) const {
-    int most = UnitFacts::of(u.type).maxEnergy;
-    const auto& levels = engine.player(u.owner).upgradeLevels;
-    for (const EnergyUpgrade& e : EnergyUpgrades) {
-        if (e.type != u.type) continue;
-        auto found = levels.find(e.upgrade);
-        if (found != levels.end() && found->second > 0) most += ReactorEnergyBonus;
-    }
-    return most;
+    return UpgradeEffects::maxEnergy(u.type, engine.player(u.owner).upgradeLevels);
 }
 
 bool Regeneration::apply(SimUnit& u) {

@@ -17,8 +17,6 @@ public:
     static constexpr int BurnPerFrame = 20;
     static constexpr int WraithCloakPerFrame = 21;
     static constexpr int GhostCloakPerFrame = 18;
-    // Energy upgrades raise a caster's maximum by this much.
-    static constexpr int ReactorEnergyBonus = 50;
 
     explicit Regeneration(Engine& engine) : engine(engine) {}
     // Returns false when the unit burnt down.

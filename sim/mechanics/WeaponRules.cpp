@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "mechanics/UpgradeEffects.h"
 #include "mechanics/Vitals.h"
 #include "mechanics/WeaponFacts.h"
 
@@ -14,20 +15,6 @@ namespace {
 
 // Units inside a Bunker reach one tile further.
 constexpr int BunkerRangeBonus = 32;
-
-// Range upgrades: the weapon they lengthen and by how many pixels.
-struct RangeUpgrade {
-    WeaponType weapon;
-    UpgradeType upgrade;
-    int bonus;
-};
-
-const RangeUpgrade RangeUpgrades[] = {
-    {WeaponTypes::Gauss_Rifle, UpgradeTypes::U_238_Shells, 32},
-    {WeaponTypes::Hellfire_Missile_Pack, UpgradeTypes::Charon_Boosters, 96},
-    {WeaponTypes::Needle_Spines, UpgradeTypes::Grooved_Spines, 32},
-    {WeaponTypes::Phase_Disruptor, UpgradeTypes::Singularity_Charge, 64},
-};
 
 // Attacks whose animation strikes more than once. The host's max hits are
 // no guide to the damage: it answers 3 for the Firebat, whose two flames
@@ -137,15 +124,12 @@ BulletType WeaponRules::bulletOf(WeaponType weapon) {
 
 int WeaponRules::upgradeLevel(int player, UpgradeType upgrade) const {
     if (upgrade == UpgradeTypes::None || player < 0) return 0;
-    const auto& levels = engine.player(player).upgradeLevels;
-    auto found = levels.find(upgrade);
-    return found == levels.end() ? 0 : found->second;
+    return UpgradeEffects::level(engine.player(player).upgradeLevels, upgrade);
 }
 
 int WeaponRules::maxRange(const SimUnit& attacker, WeaponType weapon) const {
-    int range = WeaponFacts::of(weapon).maxRange;
-    for (const RangeUpgrade& r : RangeUpgrades)
-        if (r.weapon == weapon && upgradeLevel(attacker.owner, r.upgrade) > 0) range += r.bonus;
+    int range = attacker.owner < 0 ? WeaponFacts::of(weapon).maxRange
+                                   : UpgradeEffects::weaponMaxRange(weapon, engine.player(attacker.owner).upgradeLevels);
     const SimUnit* transport = engine.unit(attacker.transport);
     if (transport && transport->type == UnitTypes::Terran_Bunker) range += BunkerRangeBonus;
     return range;
@@ -156,7 +140,8 @@ int WeaponRules::hitDamage(int owner, WeaponType weapon) const {
 }
 
 int WeaponRules::armor(const SimUnit& target) const {
-    return target.type.armor() + upgradeLevel(target.owner, target.type.armorUpgrade());
+    if (target.owner < 0) return target.type.armor();
+    return UpgradeEffects::armor(target.type, engine.player(target.owner).upgradeLevels);
 }
 
 int WeaponRules::shieldArmor(const SimUnit& target) const {

@@ -1,6 +1,7 @@
 #include "PlayerView.h"
 
 #include "engine/Engine.h"
+#include "mechanics/UpgradeEffects.h"
 #include "views/GameView.h"
 
 namespace sim {
@@ -76,5 +77,103 @@ bool PlayerView::isResearching(TechType tech) const { return isKnown() && record
 bool PlayerView::isUpgrading(UpgradeType upgrade) const {
     return isKnown() && record().upgrading.count(upgrade) > 0;
 }
+
+// --- Calls answered from the player's record and the upgrade rules ---
+
+// Every seat plays through the host's interface, as a bot in a person's seat does.
+PlayerType PlayerView::getType() const {
+    if (record().neutral) return PlayerTypes::Neutral;
+    return record().left ? PlayerTypes::PlayerLeft : PlayerTypes::Player;
+}
+
+namespace {
+
+// A player colour and the control byte that writes text in it.
+struct TextColor {
+    Color color;
+    int code;
+};
+
+const TextColor TextColors[] = {
+    {Colors::Red, 0x08},    {Colors::Blue, 0x0E},  {Colors::Teal, 0x0F},   {Colors::Purple, 0x10},
+    {Colors::Orange, 0x11}, {Colors::Brown, 0x15}, {Colors::White, 0x16},  {Colors::Yellow, 0x17},
+    {Colors::Green, 0x18},  {Colors::Cyan, 0x1C},
+};
+
+constexpr int DefaultTextColor = 0x02;
+
+}  // namespace
+
+int PlayerView::getTextColor() const {
+    for (const TextColor& t : TextColors)
+        if (t.color == record().color) return t.code;
+    return DefaultTextColor;
+}
+
+// Every seat here plays; nobody only watches.
+bool PlayerView::isObserver() const { return false; }
+
+// Repairs cost nothing here.
+int PlayerView::repairedMinerals() const { return 0; }
+int PlayerView::repairedGas() const { return 0; }
+int PlayerView::refundedMinerals() const { return isKnown() ? record().refundedMinerals : 0; }
+int PlayerView::refundedGas() const { return isKnown() ? record().refundedGas : 0; }
+int PlayerView::spentMinerals() const { return isKnown() ? record().spentMinerals : 0; }
+int PlayerView::spentGas() const { return isKnown() ? record().spentGas : 0; }
+// A player here has units of its own race only.
+int PlayerView::supplyTotal(Race race) const { return race == record().race ? supplyTotal() : 0; }
+int PlayerView::supplyUsed(Race race) const { return race == record().race ? supplyUsed() : 0; }
+
+int PlayerView::visibleUnitCount(UnitType type) const {
+    int n = 0;
+    for (Unit* u : getUnits())
+        if (u->getType() == type && u->isVisible()) ++n;
+    return n;
+}
+
+// Melee games make every tech, upgrade level and unit of the game available.
+int PlayerView::getMaxUpgradeLevel(UpgradeType upgrade) const { return upgrade.maxRepeats(); }
+bool PlayerView::isResearchAvailable(TechType tech) const {
+    return tech != TechTypes::None && tech != TechTypes::Unknown;
+}
+bool PlayerView::isUnitAvailable(UnitType type) const { return type != UnitTypes::None && type != UnitTypes::Unknown; }
+
+const std::map<UpgradeType, int>& PlayerView::knownLevels() const {
+    static const std::map<UpgradeType, int> none;
+    return isKnown() ? record().upgradeLevels : none;
+}
+
+int PlayerView::maxEnergy(UnitType type) const { return UpgradeEffects::maxEnergy(type, knownLevels()); }
+double PlayerView::topSpeed(UnitType type) const { return UpgradeEffects::topSpeed(type, knownLevels()); }
+int PlayerView::groundWeaponMaxRange(UnitType type) const { return weaponMaxRange(type.groundWeapon()); }
+int PlayerView::airWeaponMaxRange(UnitType type) const { return weaponMaxRange(type.airWeapon()); }
+int PlayerView::weaponMaxRange(WeaponType weapon) const {
+    if (weapon == WeaponTypes::None || weapon == WeaponTypes::Unknown) return 0;
+    return UpgradeEffects::weaponMaxRange(weapon, knownLevels());
+}
+int PlayerView::sightRange(UnitType type) const { return UpgradeEffects::sightRange(type, knownLevels()); }
+int PlayerView::groundWeaponDamageCooldown(UnitType type) const {
+    if (type.groundWeapon() == WeaponTypes::None) return 0;
+    return UpgradeEffects::weaponCooldown(type.groundWeapon());
+}
+int PlayerView::armor(UnitType type) const { return UpgradeEffects::armor(type, knownLevels()); }
+
+// The game's score: units and buildings made count their build score,
+// enemies killed and buildings razed their destroy score. The opening's
+// units count for nothing, as nobody made them.
+int PlayerView::score(const std::map<UnitType, int>& counts, bool buildings, bool built) const {
+    if (!isKnown()) return 0;
+    int total = 0;
+    for (const auto& [type, count] : counts)
+        if (type.isBuilding() == buildings) total += count * (built ? type.buildScore() : type.destroyScore());
+    return total;
+}
+
+int PlayerView::getUnitScore() const { return score(record().producedUnits, false, true); }
+int PlayerView::getKillScore() const { return score(record().killedUnits, false, false); }
+int PlayerView::getBuildingScore() const { return score(record().producedUnits, true, true); }
+int PlayerView::getRazingScore() const { return score(record().killedUnits, true, false); }
+// Custom scores belong to maps with their own settings.
+int PlayerView::getCustomScore() const { return 0; }
 
 }  // namespace sim

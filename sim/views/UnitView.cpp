@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Geometry.h"
+#include "mechanics/Abilities.h"
+#include "mechanics/UpgradeEffects.h"
 #include "mechanics/WeaponRules.h"
 #include "views/GameView.h"
 
@@ -62,7 +64,6 @@ int UnitView::getHitPoints() const { const SimUnit* u = seen(); return u ? u->hi
 int UnitView::getShields() const { const SimUnit* u = seen(); return u ? u->shields : 0; }
 int UnitView::getEnergy() const { const SimUnit* u = seen(); return u ? u->energy : 0; }
 int UnitView::getResources() const { const SimUnit* u = seen(); return u ? u->resources : 0; }
-int UnitView::getInitialResources() const { const SimUnit* u = seen(); return u ? u->initialResources : 0; }
 int UnitView::getGroundWeaponCooldown() const { const SimUnit* u = seen(); return u ? u->groundWeaponCooldown : 0; }
 int UnitView::getAirWeaponCooldown() const { const SimUnit* u = seen(); return u ? u->airWeaponCooldown : 0; }
 int UnitView::getKillCount() const { const SimUnit* u = seen(); return u ? u->killCount : 0; }
@@ -238,20 +239,200 @@ bool UnitView::isGatheringMinerals() const { const SimUnit* u = seen(); return u
 bool UnitView::isBeingGathered() const { const SimUnit* u = seen(); return u && u->beingGathered; }
 bool UnitView::isSelected() const { const SimUnit* u = seen(); return u && u->selected; }
 
+// --- Identity, counts and timers ---
+
+int UnitView::getReplayID() const { return seen() ? unitId : 0; }
+Region* UnitView::getRegion() const {
+    const SimUnit* u = seen();
+    return u ? view.getRegionAt(u->position) : nullptr;
+}
+int UnitView::getResourceGroup() const {
+    const SimUnit* u = seen();
+    return u && u->initialType.isResourceContainer() ? view.resourceGroupOf(unitId) : 0;
+}
+int UnitView::getSpiderMineCount() const {
+    const SimUnit* u = seen();
+    return u && u->type.abilities().count(TechTypes::Spider_Mines) ? u->spiderMineCount : 0;
+}
+int UnitView::getUpgradeLevel(UpgradeType upgrade) const {
+    const SimUnit* u = seen();
+    if (!u || !upgrade.whatUses().count(u->type)) return 0;
+    return UpgradeEffects::level(view.engine().player(u->owner).upgradeLevels, upgrade);
+}
+// The game counts the stim timer down in steps of several frames.
+int UnitView::getStimTimer() const {
+    const SimUnit* u = seen();
+    return u ? (u->stimFrames + Abilities::StimTimerStep - 1) / Abilities::StimTimerStep : 0;
+}
+// A spell (a Scanner Sweep) goes when its timer runs out.
+int UnitView::getRemoveTimer() const {
+    const SimUnit* u = seen();
+    return u && u->type.isSpell() ? u->spellTimer : 0;
+}
+// Carriers, Reavers, Devourers and spells with a cooldown, timers of the
+// other races' spells and of the Terran spells that have no effect here:
+// none of them ever runs in this host.
+int UnitView::getAcidSporeCount() const { return 0; }
+int UnitView::getInterceptorCount() const { return 0; }
+int UnitView::getScarabCount() const { return 0; }
+int UnitView::getSpellCooldown() const { return 0; }
+int UnitView::getDefenseMatrixPoints() const { return 0; }
+int UnitView::getDefenseMatrixTimer() const { return 0; }
+int UnitView::getEnsnareTimer() const { return 0; }
+int UnitView::getIrradiateTimer() const { return 0; }
+int UnitView::getLockdownTimer() const { return 0; }
+int UnitView::getMaelstromTimer() const { return 0; }
+int UnitView::getOrderTimer() const { return 0; }
+int UnitView::getPlagueTimer() const { return 0; }
+int UnitView::getStasisTimer() const { return 0; }
+
+// --- The match's start ---
+
+// Static neutral units keep their first picture even out of sight.
+const SimUnit* UnitView::startNeutral() const {
+    const SimUnit* u = view.engine().unit(unitId);
+    return u && u->neutralAtStart ? u : nullptr;
+}
+UnitType UnitView::getInitialType() const {
+    const SimUnit* u = startNeutral();
+    return u ? u->initialType : UnitTypes::Unknown;
+}
+Position UnitView::getInitialPosition() const {
+    const SimUnit* u = startNeutral();
+    return u ? u->initialPosition : Positions::Unknown;
+}
+TilePosition UnitView::getInitialTilePosition() const {
+    const SimUnit* u = startNeutral();
+    if (!u) return TilePositions::Unknown;
+    return TilePosition((u->initialPosition.x() - u->initialType.tileWidth() * 16) / 32,
+                        (u->initialPosition.y() - u->initialType.tileHeight() * 16) / 32);
+}
+int UnitView::getInitialHitPoints() const { const SimUnit* u = startNeutral(); return u ? u->initialHitPoints : 0; }
+int UnitView::getInitialResources() const { const SimUnit* u = startNeutral(); return u ? u->initialResources : 0; }
+
+// --- Orders given and taken ---
+
+// Only the orders this player gave; another player's are its own business.
+int UnitView::getLastCommandFrame() const {
+    const SimUnit* u = seen();
+    if (!u || u->lastAcceptedOrder < 0) return 0;
+    const OrderRecord& r = view.engine().orders()[size_t(u->lastAcceptedOrder)];
+    return r.player == view.observer() ? r.frame : 0;
+}
+UnitCommand UnitView::getLastCommand() const {
+    const SimUnit* u = seen();
+    if (!u || u->lastAcceptedOrder < 0) return UnitCommand();
+    const OrderRecord& r = view.engine().orders()[size_t(u->lastAcceptedOrder)];
+    if (r.player != view.observer()) return UnitCommand();
+    return UnitCommand(const_cast<UnitView*>(this), r.command, handle(r.target), r.position, r.extra);
+}
+Player* UnitView::getLastAttackingPlayer() const {
+    const SimUnit* u = seen();
+    const SimUnit* attacker = u ? view.engine().unit(u->lastAttacker) : nullptr;
+    return attacker ? view.playerHandle(attacker->owner) : nullptr;
+}
+// What a building does beside its main order: training; a cloaked unit keeps its cloak up.
+Order UnitView::getSecondaryOrder() const {
+    const SimUnit* u = seen();
+    if (!u) return Orders::Unknown;
+    if (!u->trainingQueue.empty()) return Orders::Train;
+    if (u->cloaked && !u->type.hasPermanentCloak()) return Orders::Cloak;
+    return Orders::Nothing;
+}
+Unit* UnitView::getRallyUnit() const { const SimUnit* u = seen(); return u ? handle(u->rallyUnit) : nullptr; }
+// Nydus Canals, power-ups, Carriers and Hatcheries do not exist here.
+Unit* UnitView::getNydusExit() const { return nullptr; }
+Unit* UnitView::getPowerUp() const { return nullptr; }
+Unit* UnitView::getCarrier() const { return nullptr; }
+Unitset UnitView::getInterceptors() const { return Unitset(); }
+Unit* UnitView::getHatchery() const { return nullptr; }
+Unitset UnitView::getLarva() const { return Unitset(); }
+
+// --- Further states ---
+
+// Nuclear missiles are not built here.
+bool UnitView::hasNuke() const { return false; }
+bool UnitView::isAccelerating() const {
+    const SimUnit* u = seen();
+    return u && view.engine().mechanics().movement().isAccelerating(*u);
+}
+bool UnitView::isBraking() const {
+    const SimUnit* u = seen();
+    return u && view.engine().mechanics().movement().isBraking(*u);
+}
+bool UnitView::isStartingAttack() const {
+    const SimUnit* u = seen();
+    return u && u->lastFireFrame == view.engine().frame();
+}
+// A shot is all of an attack's animation here.
+bool UnitView::isAttackFrame() const { return isStartingAttack(); }
+bool UnitView::isBeingHealed() const {
+    const SimUnit* u = seen();
+    return u && u->lastHealedFrame == view.engine().frame();
+}
+bool UnitView::isBlind() const { const SimUnit* u = seen(); return u && u->blind; }
+bool UnitView::isStimmed() const { const SimUnit* u = seen(); return u && u->stimFrames > 0; }
+bool UnitView::isFollowing() const { const SimUnit* u = seen(); return u && u->order == Orders::Follow; }
+bool UnitView::isHoldingPosition() const { const SimUnit* u = seen(); return u && u->order == Orders::HoldPosition; }
+bool UnitView::isPatrolling() const { const SimUnit* u = seen(); return u && u->order == Orders::Patrol; }
+// A tank changing mode cannot be stopped halfway.
+bool UnitView::isInterruptible() const {
+    const SimUnit* u = seen();
+    return u && u->order != Orders::Sieging && u->order != Orders::Unsieging;
+}
+// From inside a Bunker the crew shoots from its walls.
+bool UnitView::isInWeaponRange(Unit* target) const {
+    const SimUnit* u = seen();
+    const SimUnit* t = target ? static_cast<UnitView*>(target)->seen() : nullptr;
+    if (!u || !t || u == t) return false;
+    WeaponType weapon = WeaponRules::weaponAgainst(*u, *t);
+    if (weapon == WeaponTypes::None) return false;
+    const SimUnit* from = u->isLoaded() ? view.engine().unit(u->transport) : u;
+    int d = boxDistance(*from, *t);
+    return d >= weapon.minRange() && d <= WeaponRules(view.engine()).maxRange(*u, weapon);
+}
+bool UnitView::isVisible(Player* player) const {
+    const SimUnit* u = seen();
+    return u && player && view.engine().isVisibleTo(player->getID(), *u);
+}
+// Spells of the other races, and Terran spells that have no effect here.
+bool UnitView::isDefenseMatrixed() const { return false; }
+bool UnitView::isEnsnared() const { return false; }
+bool UnitView::isHallucination() const { return false; }
+bool UnitView::isIrradiated() const { return false; }
+bool UnitView::isLockedDown() const { return false; }
+bool UnitView::isMaelstrommed() const { return false; }
+bool UnitView::isParasited() const { return false; }
+bool UnitView::isPlagued() const { return false; }
+bool UnitView::isStasised() const { return false; }
+bool UnitView::isUnderDarkSwarm() const { return false; }
+bool UnitView::isUnderDisruptionWeb() const { return false; }
+bool UnitView::isUnderStorm() const { return false; }
+
 // --- Orders ---
 
 bool UnitView::issue(UnitCommandType type, Unit* target, Position position, int extra) {
-    UnitCommand c(this, type);
-    c.target = target;
-    c.position = position;
-    c.extra = extra;
-    return view.engine().issue(view.observer(), c);
+    return issueCommand(UnitCommand(this, type, target, position, extra));
 }
+
+bool UnitView::issueCommand(UnitCommand command) {
+    command.unit = this;
+    bool accepted = view.engine().issue(view.observer(), command);
+    view.noteError(view.engine().lastRefusal());
+    return accepted;
+}
+
+namespace {
+
+// The command's extra word for an order that may wait its turn.
+int queued(bool shiftQueueCommand) { return shiftQueueCommand ? 1 : -1; }
+
+}  // namespace
 
 namespace C = UnitCommandTypes;
 
-bool UnitView::attack(Unit* target) { return issue(C::Attack_Unit, target); }
-bool UnitView::attack(Position target) { return issue(C::Attack_Position, nullptr, target); }
+bool UnitView::attack(Unit* target, bool q) { return issue(C::Attack_Unit, target, Positions::None, queued(q)); }
+bool UnitView::attack(Position target, bool q) { return issue(C::Attack_Position, nullptr, target, queued(q)); }
 bool UnitView::build(TilePosition where, UnitType type) {
     return issue(C::Build, nullptr, Position(where), type.getID());
 }
@@ -263,24 +444,26 @@ bool UnitView::upgrade(UpgradeType upgrade) {
 }
 bool UnitView::setRallyPoint(Position target) { return issue(C::Set_Rally_Position, nullptr, target); }
 bool UnitView::setRallyPoint(Unit* target) { return issue(C::Set_Rally_Unit, target); }
-bool UnitView::move(Position target) { return issue(C::Move, nullptr, target); }
-bool UnitView::patrol(Position target) { return issue(C::Patrol, nullptr, target); }
-bool UnitView::holdPosition() { return issue(C::Hold_Position); }
-bool UnitView::stop() { return issue(C::Stop); }
-bool UnitView::follow(Unit* target) { return issue(C::Follow, target); }
-bool UnitView::gather(Unit* target) { return issue(C::Gather, target); }
-bool UnitView::returnCargo() { return issue(C::Return_Cargo); }
-bool UnitView::repair(Unit* target) { return issue(C::Repair, target); }
-bool UnitView::rightClick(Unit* target) { return issue(C::Right_Click_Unit, target); }
-bool UnitView::rightClick(Position target) { return issue(C::Right_Click_Position, nullptr, target); }
+bool UnitView::move(Position target, bool q) { return issue(C::Move, nullptr, target, queued(q)); }
+bool UnitView::patrol(Position target, bool q) { return issue(C::Patrol, nullptr, target, queued(q)); }
+bool UnitView::holdPosition(bool q) { return issue(C::Hold_Position, nullptr, Positions::None, queued(q)); }
+bool UnitView::stop(bool q) { return issue(C::Stop, nullptr, Positions::None, queued(q)); }
+bool UnitView::follow(Unit* target, bool q) { return issue(C::Follow, target, Positions::None, queued(q)); }
+bool UnitView::gather(Unit* target, bool q) { return issue(C::Gather, target, Positions::None, queued(q)); }
+bool UnitView::returnCargo(bool q) { return issue(C::Return_Cargo, nullptr, Positions::None, queued(q)); }
+bool UnitView::repair(Unit* target, bool q) { return issue(C::Repair, target, Positions::None, queued(q)); }
+bool UnitView::rightClick(Unit* target, bool q) { return issue(C::Right_Click_Unit, target, Positions::None, queued(q)); }
+bool UnitView::rightClick(Position target, bool q) {
+    return issue(C::Right_Click_Position, nullptr, target, queued(q));
+}
 bool UnitView::lift() { return issue(C::Lift); }
 bool UnitView::land(TilePosition where) { return issue(C::Land, nullptr, Position(where)); }
 bool UnitView::cloak() { return issue(C::Cloak); }
 bool UnitView::decloak() { return issue(C::Decloak); }
 bool UnitView::siege() { return issue(C::Siege); }
 bool UnitView::unsiege() { return issue(C::Unsiege); }
-bool UnitView::load(Unit* target) { return issue(C::Load, target); }
-bool UnitView::unloadAll() { return issue(C::Unload_All); }
+bool UnitView::load(Unit* target, bool q) { return issue(C::Load, target, Positions::None, queued(q)); }
+bool UnitView::unloadAll(bool q) { return issue(C::Unload_All, nullptr, Positions::None, queued(q)); }
 bool UnitView::haltConstruction() { return issue(C::Halt_Construction); }
 bool UnitView::cancelConstruction() { return issue(C::Cancel_Construction); }
 bool UnitView::cancelAddon() { return issue(C::Cancel_Addon); }
@@ -297,7 +480,19 @@ bool UnitView::useTech(TechType tech, Unit* target) {
 
 bool UnitView::canIssueCommand(UnitCommand command) const {
     command.unit = const_cast<UnitView*>(this);
-    return view.engine().canIssue(view.observer(), command);
+    Error reason = view.engine().check(view.observer(), command);
+    view.noteError(reason);
+    return reason == Errors::None;
 }
+
+// Orders of mechanics the host keeps, and of those it has not (morphs,
+// burrowing, the flag of Capture the Flag), which it refuses.
+bool UnitView::unload(Unit* target) { return issue(C::Unload, target); }
+bool UnitView::unloadAll(Position target, bool q) { return issue(C::Unload_All_Position, nullptr, target, queued(q)); }
+bool UnitView::morph(UnitType type) { return issue(C::Morph, nullptr, Positions::None, type.getID()); }
+bool UnitView::burrow() { return issue(C::Burrow); }
+bool UnitView::unburrow() { return issue(C::Unburrow); }
+bool UnitView::cancelMorph() { return issue(C::Cancel_Morph); }
+bool UnitView::placeCOP(TilePosition target) { return issue(C::Place_COP, nullptr, Position(target)); }
 
 }  // namespace sim

@@ -39,6 +39,4 @@ constexpr char White = 0x04;
 constexpr char Yellow = 0x03;
 }  // namespace Text
 
-enum class CoordinateType { Screen = 1, Map = 2, Mouse = 3 };
-
 }  // namespace BWAPI

@@ -9,6 +9,7 @@ class Unit;
 class Player;
 class Force;
 class Bullet;
+class Region;
 
 struct IdLess {
     template <class Handle>
@@ -21,5 +22,6 @@ using Unitset = std::set<Unit*, IdLess>;
 using Playerset = std::set<Player*, IdLess>;
 using Forceset = std::set<Force*, IdLess>;
 using Bulletset = std::set<Bullet*, IdLess>;
+using Regionset = std::set<Region*, IdLess>;
 
 }  // namespace BWAPI
