@@ -466,6 +466,7 @@ void Engine::deliverEvents(int p) {
             case EventType::UnitMorph: m->onUnitMorph(u); break;
             case EventType::UnitRenegade: m->onUnitRenegade(u); break;
             case EventType::SaveGame: m->onSaveGame(e.text); break;
+            default: break;  // the match's start, frames and end have calls of their own
         }
         if (over) break;
     }

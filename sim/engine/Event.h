@@ -1,25 +1,13 @@
 #pragma once
 #include <string>
 
+#include "EventType.h"
 #include "Position.h"
 
 namespace sim {
 
-enum class EventType {
-    SendText,
-    ReceiveText,
-    PlayerLeft,
-    NukeDetect,
-    UnitDiscover,
-    UnitEvade,
-    UnitShow,
-    UnitHide,
-    UnitCreate,
-    UnitDestroy,
-    UnitMorph,
-    UnitRenegade,
-    SaveGame,
-};
+// The kinds of callback are the host interface's own.
+using EventType = BWAPI::EventType::Enum;
 
 // One callback waiting to be delivered to a player's module.
 struct Event {

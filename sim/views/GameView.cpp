@@ -265,6 +265,7 @@ BWAPI::Event eventOf(const sim::Event& e, Unit* unit, Player* player) {
         case EventType::UnitMorph: return Event::UnitMorph(unit);
         case EventType::UnitRenegade: return Event::UnitRenegade(unit);
         case EventType::SaveGame: return Event::SaveGame(e.text.c_str());
+        default: break;  // the match's start, frames and end are not queued
     }
     return Event();
 }
