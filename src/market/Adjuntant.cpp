@@ -5,6 +5,7 @@
 
 #include "agents/Agent.h"
 #include "market/Task.h"
+#include "tasks/GeneratorTable.h"
 #include "world/Environment.h"
 
 using namespace BWAPI;
@@ -24,14 +25,7 @@ bool isFinished(const Task* task) {
 
 }  // namespace
 
-std::vector<TaskGenerator> Adjuntant::standardGenerators() {
-    // The order is part of the game plan: a generator sees the tasks, and the
-    // money reserved by them, that the generators above it made this frame.
-    // Rows are {timer label, generator}; rows that share a label share its
-    // timer. Each task family adds its row here, at its place in that order,
-    // as it is built.
-    return {};
-}
+std::vector<TaskGenerator> Adjuntant::standardGenerators() { return generatorTable(); }
 
 Adjuntant::Adjuntant(Environment* environment, AiLogger* logger)
     : Adjuntant(environment, logger, standardGenerators()) {}
@@ -81,6 +75,7 @@ void Adjuntant::removeFinishedTasks() {
 
 void Adjuntant::generateNecessaryTasks() {
     for (const TaskGenerator& generator : generators) {
+        if (!generator.generate) continue;  // a family still to come
         Timer* timer = profiler.startTimer(generator.label);
         generator.generate(environment);
         timer->stop();
