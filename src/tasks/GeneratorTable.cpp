@@ -1,5 +1,8 @@
 #include "tasks/GeneratorTable.h"
 
+#include "tasks/economy/RecollectGasTask.h"
+#include "tasks/economy/RecollectMinTask.h"
+
 namespace {
 
 // A family not built yet: its row keeps its place and label.
@@ -10,8 +13,8 @@ TaskGenerator toCome(const char* label) { return TaskGenerator{label, nullptr}; 
 std::vector<TaskGenerator> generatorTable() {
     return {
         toCome("Generate TrainWorkerTask"),
-        toCome("Generate RecollectMinTask"),
-        toCome("Generate RecollectGasTask"),
+        {"Generate RecollectMinTask", RecollectMinTask::generate},
+        {"Generate RecollectGasTask", RecollectGasTask::generate},
         toCome("Generate BuildTask"),
         toCome("Generate RecollectMinTask"),  // the Refinery's generator
         toCome("Generate BuildSupplyTask"),

@@ -1,0 +1,44 @@
+#include "tasks/economy/RecollectMinTask.h"
+
+#include <algorithm>
+
+#include "agents/Agent.h"
+#include "agents/BaseAgent.h"
+#include "market/TaskType.h"
+#include "world/Environment.h"
+
+using namespace BWAPI;
+
+RecollectMinTask::RecollectMinTask(Unit* field, Environment* environment)
+    : RecollectTask("Recollect Minerals", TaskType::RecollectMin, true, field, environment) {}
+
+void RecollectMinTask::generate(Environment* environment) {
+    for (const auto& entry : environment->completedAgents(AgentType::Base)) {
+        auto* base = static_cast<BaseAgent*>(entry.second);
+        if (base->unit->isLifted()) continue;
+        for (Unit* field : base->minerals)
+            if (field->exists() && !environment->isTargeted(field, TaskType::RecollectMin))
+                environment->addTask(new RecollectMinTask(field, environment));
+    }
+}
+
+void RecollectMinTask::updatePriority() {
+    double gas = double(environment->completedAgentsHolding(TaskType::RecollectGas).size());
+    double mining = double(environment->completedAgentsHolding(TaskType::RecollectMin).size());
+    double held = double(agents.size());
+    double need = std::max(gas + 5 - held, 0.0) / (mining + gas + 5);
+    double inHand = std::max(environment->self->minerals(), 1);
+    double committed = environment->committedMinerals;
+    double x = committed / (committed + inHand) * 5 * need;
+    priority = x / (x + 1000) * 10 + 30;
+}
+
+void RecollectMinTask::evaluateStatus() {
+    if (reportResourceGone("No more minerals.")) return;
+    updateDesiredWorkers();
+}
+
+bool RecollectMinTask::execute(Agent* agent) {
+    if (agent->unit->isGatheringMinerals()) return true;
+    return agent->unit->gather(target);
+}

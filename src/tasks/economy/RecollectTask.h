@@ -1,0 +1,34 @@
+#pragma once
+#include "BWAPI.h"
+#include "market/Task.h"
+
+// What the two gathering tasks share: one resource, places for three
+// workers, how many of them are wanted now, and the choice of workers by
+// distance. The place counters of the Environment follow the tasks' lives.
+class RecollectTask : public Task {
+public:
+    ~RecollectTask() override;
+    // Wanted while fewer workers hold it than it wants now.
+    void updateNeedsMoreUnits() override;
+    // A worker that can walk to the resource, the nearer the better; -1 otherwise.
+    double computeAptitude(Agent* agent) override;
+
+    BWAPI::Unit* target;
+    int desiredWorkers = 0;
+    int maxWorkers = 3;
+
+protected:
+    // `minerals` tells which place counter the task adds to; `code` is the
+    // class's own type code (RecollectMin or RecollectGas).
+    RecollectTask(const char* name, int code, bool minerals, BWAPI::Unit* target, Environment* environment);
+    // The share of all places that are of this task's kind, applied to the
+    // finished workers: at least one, at most the task's places.
+    void updateDesiredWorkers();
+    // "No more ..." and Completed once the resource is gone; else In progress.
+    bool reportResourceGone(const char* message);
+
+private:
+    void changePlaces(int by);
+    bool minerals;
+    int code;
+};
