@@ -5,5 +5,10 @@
 class ExplorerAgent : public Agent {
 public:
     ExplorerAgent(BWAPI::Unit* unit, Environment* environment);
-    // The retreat reflex comes with its own change; until then the base's empty act.
+    // The retreat reflex: a unit under attack that no military task holds
+    // drops its task and heads for the nearest usable base.
+    void act() override;
+
+protected:
+    void retreat();
 };

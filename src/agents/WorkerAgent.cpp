@@ -1,5 +1,59 @@
 #include "agents/WorkerAgent.h"
 
-WorkerAgent::WorkerAgent(BWAPI::Unit* unit, Environment* environment) : AttackerAgent(unit, environment) {
+#include "agents/BaseAgent.h"
+#include "market/Task.h"
+#include "market/TaskType.h"
+#include "world/Environment.h"
+
+using namespace BWAPI;
+
+namespace {
+
+// Farther than any distance on a map: the search starts above it.
+constexpr int NoBaseYet = 10000000;
+
+}  // namespace
+
+WorkerAgent::WorkerAgent(Unit* unit, Environment* environment) : AttackerAgent(unit, environment) {
     types.insert(AgentType::Worker);
+}
+
+void WorkerAgent::act() {
+    if (followsTask) retreat();
+    if (followsTask) returnCargo();
+}
+
+// The match is by cargo kind: gas in hand under a mineral task goes home too.
+bool WorkerAgent::gathersWhatItCarries() const {
+    if (!task) return false;
+    if (unit->isCarryingGas() && task->hasType(TaskType::RecollectGas)) return true;
+    return unit->isCarryingMinerals() && task->hasType(TaskType::RecollectMin);
+}
+
+// While the worker is on its way home its task waits; the task has it back
+// once the cargo is delivered.
+void WorkerAgent::returnCargo() {
+    if (!unit->isCarryingGas() && !unit->isCarryingMinerals()) return;
+    if (gathersWhatItCarries()) return;
+    Unit* target = unit->getTarget();
+    if (!unit->isRepairing() && !unit->isAttacking() && target &&
+        target->getType() == UnitTypes::Terran_Command_Center) {
+        followsTask = false;
+        return;
+    }
+    Unit* home = nullptr;
+    int best = NoBaseYet;
+    for (const auto& entry : environment->completedAgents(AgentType::Base)) {
+        Unit* base = entry.second->unit;
+        Position at = base->getPosition();
+        if (!unit->hasPath(at)) continue;
+        int distance = unit->getDistance(at);
+        if (distance < best) {
+            best = distance;
+            home = base;
+        }
+    }
+    if (!home) return;
+    unit->rightClick(home);
+    followsTask = false;
 }

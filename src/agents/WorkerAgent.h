@@ -6,5 +6,11 @@
 class WorkerAgent : public AttackerAgent {
 public:
     WorkerAgent(BWAPI::Unit* unit, Environment* environment);
-    // The cargo-return reflex comes with its own change; until then the base's empty act.
+    // The retreat reflex, then the cargo return: a worker carrying what its
+    // task does not gather takes it home first.
+    void act() override;
+
+private:
+    void returnCargo();
+    bool gathersWhatItCarries() const;
 };
