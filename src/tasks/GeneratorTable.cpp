@@ -2,6 +2,11 @@
 
 #include "tasks/economy/RecollectGasTask.h"
 #include "tasks/economy/RecollectMinTask.h"
+#include "tasks/economy/TrainMarineTask.h"
+#include "tasks/economy/TrainMedicTask.h"
+#include "tasks/economy/TrainSiegeTankTask.h"
+#include "tasks/economy/TrainWorkerTask.h"
+#include "tasks/economy/TrainWraithTask.h"
 
 namespace {
 
@@ -12,17 +17,17 @@ TaskGenerator toCome(const char* label) { return TaskGenerator{label, nullptr}; 
 
 std::vector<TaskGenerator> generatorTable() {
     return {
-        toCome("Generate TrainWorkerTask"),
+        {"Generate TrainWorkerTask", TrainWorkerTask::generate},
         {"Generate RecollectMinTask", RecollectMinTask::generate},
         {"Generate RecollectGasTask", RecollectGasTask::generate},
         toCome("Generate BuildTask"),
         toCome("Generate RecollectMinTask"),  // the Refinery's generator
         toCome("Generate BuildSupplyTask"),
         toCome("Generate BuildBarracksTask"),
-        toCome("Generate TrainMarineTask"),
-        toCome("Generate TrainMedicTask"),
-        toCome("Generate TrainSiegeTankTask"),
-        toCome("Generate TrainWraithTask"),
+        {"Generate TrainMarineTask", TrainMarineTask::generate},
+        {"Generate TrainMedicTask", TrainMedicTask::generate},
+        {"Generate TrainSiegeTankTask", TrainSiegeTankTask::generate},
+        {"Generate TrainWraithTask", TrainWraithTask::generate},
         toCome("Generate ExploreSectorTask"),
         toCome("Generate AssaultSectorTask"),
         toCome("Generate AttackUnitTask"),

@@ -1,0 +1,38 @@
+#include "tasks/economy/TrainMedicTask.h"
+
+#include <algorithm>
+
+#include "market/TaskType.h"
+
+using namespace BWAPI;
+
+namespace {
+
+constexpr int MarinesPerMedic = 8;
+
+int finished(Environment* environment, UnitType type) {
+    return int(environment->completedAgentsOfUnitType(type).size());
+}
+
+}  // namespace
+
+TrainMedicTask::TrainMedicTask(Environment* environment)
+    : TrainTask(UnitTypes::Terran_Medic, TaskType::TrainMedic, environment) {}
+
+// One Medic for every eight Marines beyond those that have one, at most one
+// open order per Barracks, and none while a requirement is missing.
+void TrainMedicTask::generate(Environment* environment) {
+    for (const auto& entry : UnitTypes::Terran_Medic.requiredUnits())
+        if (finished(environment, entry.first) == 0) return;
+    int medics = finished(environment, UnitTypes::Terran_Medic);
+    int marines = finished(environment, UnitTypes::Terran_Marine);
+    if (marines <= MarinesPerMedic * medics) return;
+    int wanted = std::min(marines - MarinesPerMedic * medics, finished(environment, UnitTypes::Terran_Barracks));
+    createUpTo<TrainMedicTask>(environment, TaskType::TrainMedic, wanted);
+}
+
+void TrainMedicTask::updatePriority() {
+    int medics = finished(environment, UnitTypes::Terran_Medic);
+    int marines = finished(environment, UnitTypes::Terran_Marine);
+    setPriority(supplyShare() * 1000 * std::max(marines - MarinesPerMedic * medics, 0));
+}

@@ -1,0 +1,10 @@
+#pragma once
+#include "tasks/economy/TrainTask.h"
+
+// Trains a Siege Tank from a Factory with a Machine Shop.
+class TrainSiegeTankTask : public TrainTask {
+public:
+    explicit TrainSiegeTankTask(Environment* environment);
+    static void generate(Environment* environment);
+    void updatePriority() override;
+};

@@ -1,0 +1,10 @@
+#pragma once
+#include "tasks/economy/TrainTask.h"
+
+// Trains a Wraith from a Starport.
+class TrainWraithTask : public TrainTask {
+public:
+    explicit TrainWraithTask(Environment* environment);
+    static void generate(Environment* environment);
+    void updatePriority() override;
+};
