@@ -26,7 +26,7 @@ constexpr int TrainMarine = 18;
 constexpr int TrainMedic = 19;
 constexpr int TrainSiegeTank = 20;
 constexpr int TrainWraith = 21;
-// Both gathering tasks; no class of its own carries it alone.
+// Both gathering tasks, through their shared base RecollectTask.
 constexpr int Recollect = 23;
 constexpr int RecollectMin = 24;
 constexpr int RecollectGas = 25;

@@ -13,20 +13,15 @@ RecollectMinTask::RecollectMinTask(Unit* field, Environment* environment)
     : RecollectTask("Recollect Minerals", TaskType::RecollectMin, true, field, environment) {}
 
 void RecollectMinTask::generate(Environment* environment) {
-    for (const auto& entry : environment->completedAgents(AgentType::Base)) {
-        auto* base = static_cast<BaseAgent*>(entry.second);
-        if (base->unit->isLifted()) continue;
+    for (BaseAgent* base : landedBases(environment))
         for (Unit* field : base->minerals)
             if (field->exists() && !environment->isTargeted(field, TaskType::RecollectMin))
                 environment->addTask(new RecollectMinTask(field, environment));
-    }
 }
 
 void RecollectMinTask::updatePriority() {
-    double gas = double(environment->completedAgentsHolding(TaskType::RecollectGas).size());
-    double mining = double(environment->completedAgentsHolding(TaskType::RecollectMin).size());
-    double held = double(agents.size());
-    double need = std::max(gas + 5 - held, 0.0) / (mining + gas + 5);
+    Gatherers g = gatherers();
+    double need = std::max(g.gas + 5 - g.held, 0.0) / (g.minerals + g.gas + 5);
     double inHand = std::max(environment->self->minerals(), 1);
     double committed = environment->committedMinerals;
     double x = committed / (committed + inHand) * 5 * need;

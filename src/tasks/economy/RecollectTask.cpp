@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "agents/Agent.h"
+#include "agents/BaseAgent.h"
 #include "market/TaskType.h"
 #include "world/Environment.h"
 
@@ -46,6 +47,18 @@ void RecollectTask::updateDesiredWorkers() {
     double share = places > 0 ? ours / places : 0.0;
     int workers = int(environment->completedAgents(AgentType::Worker).size());
     desiredWorkers = std::min(std::max(int(share * workers), 1), maxWorkers);
+}
+
+std::vector<BaseAgent*> RecollectTask::landedBases(Environment* environment) {
+    std::vector<BaseAgent*> bases;
+    for (const auto& entry : environment->completedAgents(AgentType::Base))
+        if (!entry.second->unit->isLifted()) bases.push_back(static_cast<BaseAgent*>(entry.second));
+    return bases;
+}
+
+RecollectTask::Gatherers RecollectTask::gatherers() const {
+    return {double(environment->completedAgentsHolding(TaskType::RecollectGas).size()),
+            double(environment->completedAgentsHolding(TaskType::RecollectMin).size()), double(agents.size())};
 }
 
 void RecollectTask::updateNeedsMoreUnits() { needsMoreUnits = int(agents.size()) < desiredWorkers; }

@@ -1,6 +1,10 @@
 #pragma once
+#include <vector>
+
 #include "BWAPI.h"
 #include "market/Task.h"
+
+class BaseAgent;
 
 // What the two gathering tasks share: one resource, places for three
 // workers, how many of them are wanted now, and the choice of workers by
@@ -26,6 +30,13 @@ protected:
     void updateDesiredWorkers();
     // "No more ..." and Completed once the resource is gone; else In progress.
     bool reportResourceGone(const char* message);
+    // The finished bases that stand on the ground: only their resources get tasks.
+    static std::vector<BaseAgent*> landedBases(Environment* environment);
+    // Finished workers on gas, on minerals, and those holding this task.
+    struct Gatherers {
+        double gas, minerals, held;
+    };
+    Gatherers gatherers() const;
 
 private:
     void changePlaces(int by);
