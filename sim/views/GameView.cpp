@@ -51,9 +51,11 @@ Force* GameView::forceHandle(int id) const {
     return id >= 0 && size_t(id) < forceViews.size() ? forceViews[size_t(id)].get() : nullptr;
 }
 
+// Bullets change only while the engine steps, so their set is taken on the
+// first call of the frame rather than every frame.
 void GameView::syncSets() {
     refreshSets();
-    refreshBullets();
+    bulletsStale = true;
 }
 
 // Outside the modules' turn (a test putting a game together) the sets follow
@@ -95,7 +97,8 @@ const Bulletset& GameView::getBullets() const {
 }
 
 void GameView::refreshBullets() const {
-    if (host.modulesAreRunning()) return;
+    if (host.modulesAreRunning() && !bulletsStale) return;
+    bulletsStale = false;
     bullets.clear();
     for (const auto& b : bulletViews)
         if (b->exists()) bullets.insert(b.get());

@@ -232,6 +232,7 @@ private:
     std::set<BWAPI::TilePosition> startLocations;
     std::vector<std::unique_ptr<BulletView>> bulletViews;  // by slot of the host's table
     mutable BWAPI::Bulletset bullets;
+    mutable bool bulletsStale = true;   // not yet taken this frame
 
     // Unit sets, rebuilt when the engine's state version moved on.
     mutable unsigned builtVersion = ~0u;
