@@ -370,6 +370,15 @@ int Environment::missingWorkers() const {
     return std::max(0, wantedWorkers - int(completedAgents(AgentType::Worker).size()));
 }
 
+int Environment::combatUnits() const {
+    int count = 0;
+    for (const auto& entry : agentsByUnit) {
+        Agent* agent = entry.second;
+        if (agent->hasType(AgentType::Attacker) && !agent->hasType(AgentType::Worker) && agent->isUsable()) ++count;
+    }
+    return count;
+}
+
 // --- Sectors and quadrants ---
 
 int Environment::quadrantKey(int tileX, int tileY) const {

@@ -100,6 +100,8 @@ public:
     BaseAgent* nearestCompletedBase(BWAPI::Position position) const;
     // Worker places that tasks want beyond the finished workers; never negative.
     int missingWorkers() const;
+    // Finished attackers that are not workers: the army's size.
+    int combatUnits() const;
 
     // --- Sectors and quadrants ---
     // The key of the quadrant that holds the tile.

@@ -1,19 +1,13 @@
 #include "tasks/economy/TrainTask.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "agents/Agent.h"
 #include "market/TaskType.h"
+#include "tasks/economy/EconomyPriority.h"
+#include "tasks/economy/MoneyReservation.h"
 
 using namespace BWAPI;
-
-namespace {
-
-// Every waiting train task holds back this much more than its share.
-constexpr double ReserveMargin = 8;
-
-}  // namespace
 
 TrainTask::TrainTask(UnitType type, int code, Environment* environment)
     : Task("Train " + type.getName(), false, 100, environment), trainType(type),
@@ -36,7 +30,7 @@ void TrainTask::commit(int sign) {
     environment->committedSupply = std::max(0, environment->committedSupply + sign * trainType.supplyRequired());
 }
 
-void TrainTask::setPriority(double x) { priority = 60 + 10 * x / (x + 1000); }
+void TrainTask::setPriority(double x) { priority = economyPriority(x); }
 
 double TrainTask::supplyShare() const {
     double k = std::max(trainType.supplyRequired(), 1);
@@ -53,21 +47,14 @@ double TrainTask::armyWeight() const {
            (lost + 20);
 }
 
-// The price is held back from the tasks evaluated later, whether or not it
-// can be paid now.
+// Supply is held back like money, in full.
 bool TrainTask::reserveAndCheckMoney() {
     Player* self = environment->self;
-    double m = trainType.mineralPrice(), g = trainType.gasPrice();
     int u = trainType.supplyRequired();
-    double am = std::max(self->minerals() - environment->reservedMinerals, 0);
-    double ag = std::max(self->gas() - environment->reservedGas, 0);
     int au = std::max(self->supplyTotal() - self->supplyUsed() - environment->reservedSupply, 0);
-    bool affordable = am >= m && ag >= g && au >= u;
-    canExecute = affordable;
-    double share = m <= 0 || g <= 0 ? 1.0 : std::min({1.0, ag / g, am / m});
-    environment->reservedMinerals += int(std::floor(share * m + ReserveMargin));
-    environment->reservedGas += int(std::floor(share * g + ReserveMargin));
+    bool affordable = reserveMoney(environment, trainType.mineralPrice(), trainType.gasPrice()) && au >= u;
     environment->reservedSupply += u;
+    canExecute = affordable;
     return affordable;
 }
 
