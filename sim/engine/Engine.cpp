@@ -125,7 +125,7 @@ SimUnit& Engine::createUnit(int owner, UnitType type, Position centre) {
     unitList.push_back(std::move(unit));
     for (auto& known : knownState) known.push_back(0);
     SimUnit& created = *unitList.back();
-    if (started && owner != neutralPlayer() && !type.isSpell()) players[size_t(owner)].producedUnits[type]++;
+    countProduced(owner, type);
     recordHappening(EventType::UnitCreate, created);
     touch();
     return created;
@@ -204,9 +204,13 @@ void Engine::killUnit(SimUnit& unit) {
 
 void Engine::morphUnit(SimUnit& unit, UnitType type) {
     unit.type = type;
-    if (started && unit.owner != neutralPlayer()) players[size_t(unit.owner)].producedUnits[type]++;
+    countProduced(unit.owner, type);
     recordHappening(EventType::UnitMorph, unit);
     touch();
+}
+
+void Engine::countProduced(int owner, UnitType type) {
+    if (started && owner != neutralPlayer() && !type.isSpell()) players[size_t(owner)].producedUnits[type]++;
 }
 
 void Engine::changeOwner(SimUnit& unit, int newOwner) {

@@ -68,6 +68,9 @@ public:
     void killUnit(SimUnit& unit);
     void morphUnit(SimUnit& unit, BWAPI::UnitType type);
     void changeOwner(SimUnit& unit, int newOwner);
+    // Counts a unit the player made during the match (nothing for the
+    // neutral player, spells or the opening's units).
+    void countProduced(int owner, BWAPI::UnitType type);
     SimUnit* unit(int id) { return id >= 0 && size_t(id) < unitList.size() ? unitList[size_t(id)].get() : nullptr; }
     const SimUnit* unit(int id) const {
         return id >= 0 && size_t(id) < unitList.size() ? unitList[size_t(id)].get() : nullptr;

@@ -430,8 +430,11 @@ void Production::layFoundation(SimUnit& worker, TilePosition tile) {
     SimUnit* structure;
     if (type.isRefinery()) {
         structure = geyserAt(tile);
+        // The geyser turns into the structure while still neutral, so the
+        // new owner's count is kept here.
         engine.morphUnit(*structure, type);
         engine.changeOwner(*structure, owner);
+        engine.countProduced(owner, type);
     } else {
         structure = &engine.createUnit(owner, type, centreOf(tile, type));
     }

@@ -74,6 +74,18 @@ TEST(ProductionTest, AnSCVBuildsASupplyDepotInItsBuildTime) {
     EXPECT_TRUE(scv->isIdle());
 }
 
+TEST(ProductionTest, ARefineryTakesOverItsGeyserAndCountsAsTheBuildersOwn) {
+    Base b;
+    Unit* geyser = b.s.spawnAtTile(b.s.neutralId(), UnitTypes::Resource_Vespene_Geyser, TilePosition(12, 16));
+    Unit* scv = b.scv(tileCentre(10, 12));
+    ASSERT_TRUE(scv->build(TilePosition(12, 16), UnitTypes::Terran_Refinery));
+    ASSERT_GT(b.until([&] { return scv->getBuildUnit() != nullptr; }, 200), 0);
+    EXPECT_EQ(scv->getBuildUnit(), geyser);
+    EXPECT_EQ(geyser->getType(), UnitTypes::Terran_Refinery);
+    EXPECT_EQ(geyser->getPlayer(), b.s.self());
+    EXPECT_EQ(b.s.player(Scenario::Self).producedUnits[UnitTypes::Terran_Refinery], 1);
+}
+
 TEST(ProductionTest, ConstructionStallsWhenTheSCVLeavesAndResumesOnARightClick) {
     Base b;
     Unit* scv = b.scv(tileCentre(10, 12));
