@@ -1,5 +1,15 @@
 #include "tasks/GeneratorTable.h"
 
+#include "tasks/economy/BuildAcademyTask.h"
+#include "tasks/economy/BuildBarracksTask.h"
+#include "tasks/economy/BuildCommandTask.h"
+#include "tasks/economy/BuildEngineeringTask.h"
+#include "tasks/economy/BuildFactoryTask.h"
+#include "tasks/economy/BuildRefineryTask.h"
+#include "tasks/economy/BuildScienceFacilityTask.h"
+#include "tasks/economy/BuildStarportTask.h"
+#include "tasks/economy/BuildSupplyTask.h"
+#include "tasks/economy/BuildTask.h"
 #include "tasks/economy/RecollectGasTask.h"
 #include "tasks/economy/RecollectMinTask.h"
 #include "tasks/economy/TrainMarineTask.h"
@@ -20,10 +30,11 @@ std::vector<TaskGenerator> generatorTable() {
         {"Generate TrainWorkerTask", TrainWorkerTask::generate},
         {"Generate RecollectMinTask", RecollectMinTask::generate},
         {"Generate RecollectGasTask", RecollectGasTask::generate},
-        toCome("Generate BuildTask"),
-        toCome("Generate RecollectMinTask"),  // the Refinery's generator
-        toCome("Generate BuildSupplyTask"),
-        toCome("Generate BuildBarracksTask"),
+        {"Generate BuildTask", BuildTask::generate},
+        // The refinery's generator runs under the label of the mineral one.
+        {"Generate RecollectMinTask", BuildRefineryTask::generate},
+        {"Generate BuildSupplyTask", BuildSupplyTask::generate},
+        {"Generate BuildBarracksTask", BuildBarracksTask::generate},
         {"Generate TrainMarineTask", TrainMarineTask::generate},
         {"Generate TrainMedicTask", TrainMedicTask::generate},
         {"Generate TrainSiegeTankTask", TrainSiegeTankTask::generate},
@@ -33,12 +44,12 @@ std::vector<TaskGenerator> generatorTable() {
         toCome("Generate AttackUnitTask"),
         toCome("Generate ProtectUnitTask"),
         toCome("Generate MoveCommandTask"),
-        toCome("Generate BuildCommandTask"),
-        toCome("Generate BuildEngineeringTask"),
-        toCome("Generate BuildAcademyTask"),
-        toCome("Generate BuildFactoryTask"),
-        toCome("Generate BuildStarportTask"),
-        toCome("Generate BuildScienceFacilityTask"),
+        {"Generate BuildCommandTask", BuildCommandTask::generate},
+        {"Generate BuildEngineeringTask", BuildEngineeringTask::generate},
+        {"Generate BuildAcademyTask", BuildAcademyTask::generate},
+        {"Generate BuildFactoryTask", BuildFactoryTask::generate},
+        {"Generate BuildStarportTask", BuildStarportTask::generate},
+        {"Generate BuildScienceFacilityTask", BuildScienceFacilityTask::generate},
         toCome("Generate AddonBuildComSatTask"),
         toCome("Generate AddonBuildMachineShopTask"),
         toCome("Generate AddonBuildControlTowerTask"),
