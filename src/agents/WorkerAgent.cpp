@@ -3,6 +3,8 @@
 #include "agents/BaseAgent.h"
 #include "market/Task.h"
 #include "market/TaskType.h"
+#include "tasks/economy/BuildTask.h"
+#include "tasks/economy/RecollectTask.h"
 #include "world/Environment.h"
 
 using namespace BWAPI;
@@ -56,4 +58,33 @@ void WorkerAgent::returnCargo() {
     if (!home) return;
     unit->rightClick(home);
     followsTask = false;
+}
+
+void WorkerAgent::drawStatus(int& line) {
+    AttackerAgent::drawStatus(line);
+    if (!task) return;
+    if (task->hasType(TaskType::Build)) {
+        drawBuildSite(static_cast<const BuildTask&>(*task));
+    } else if (task->hasType(TaskType::RecollectMin) || task->hasType(TaskType::RecollectGas)) {
+        drawResource(static_cast<const RecollectTask&>(*task));
+    }
+}
+
+void WorkerAgent::drawBuildSite(const BuildTask& build) const {
+    const Position at = unit->getPosition();
+    const Position site(build.buildTile.x() * TILE_SIZE, build.buildTile.y() * TILE_SIZE);
+    Broodwar->drawCircle(CoordinateType::Map, at.x(), at.y(), unit->getType().dimensionRight(), Colors::Yellow);
+    Broodwar->drawLine(CoordinateType::Map, at.x(), at.y(), site.x(), site.y(), Colors::Yellow);
+    Broodwar->drawBox(CoordinateType::Map, site.x(), site.y(), site.x() + build.buildType.tileWidth() * TILE_SIZE,
+                      site.y() + build.buildType.tileHeight() * TILE_SIZE, Colors::Yellow);
+}
+
+void WorkerAgent::drawResource(const RecollectTask& gathering) const {
+    Unit* resource = gathering.target;
+    if (!resource) return;
+    const Position at = unit->getPosition();
+    const Position there = resource->getPosition();
+    Broodwar->drawCircle(CoordinateType::Map, there.x(), there.y(), resource->getType().dimensionRight(),
+                         Colors::Cyan);
+    Broodwar->drawLine(CoordinateType::Map, at.x(), at.y(), there.x(), there.y(), Colors::Cyan);
 }

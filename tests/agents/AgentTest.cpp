@@ -5,6 +5,8 @@
 
 #include "agents/Agent.h"
 #include "market/MarketWorld.h"
+#include "tasks/economy/BuildSupplyTask.h"
+#include "tasks/economy/RecollectMinTask.h"
 #include "world/MapSector.h"
 
 namespace {
@@ -324,6 +326,47 @@ TEST_F(AgentTest, DrawStatusWritesALineForASelectedUnitWithATask) {
         EXPECT_EQ(s.drawings(0).front().text, c.text);
         EXPECT_EQ(s.drawings(0).front().y1, 10);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Map markers of the shape, in drawing order.
+std::vector<sim::DrawRecord> markers(sim::Scenario& s, sim::DrawShape shape) {
+    std::vector<sim::DrawRecord> found;
+    for (const sim::DrawRecord& d : s.drawings(0))
+        if (d.shape == shape && d.coordinates == CoordinateType::Map) found.push_back(d);
+    return found;
+}
+
+TEST_F(AgentTest, AWorkerMarksTheSiteItBuildsOnOrTheResourceItGathers) {
+    Agent* worker = agentFor(UnitTypes::Terran_SCV, Position(100, 100));
+    auto* build = new BuildSupplyTask(environment.get(), TilePosition(10, 12));
+    environment->addTask(build);
+    give(worker, build);
+    s.advance();
+    int line = 0;
+    worker->drawStatus(line);
+    ASSERT_EQ(markers(s, sim::DrawShape::Line).size(), 1u);
+    EXPECT_EQ(markers(s, sim::DrawShape::Line)[0].x2, 320);
+    EXPECT_EQ(markers(s, sim::DrawShape::Line)[0].y2, 384);
+    ASSERT_EQ(markers(s, sim::DrawShape::Box).size(), 1u);
+    EXPECT_EQ(markers(s, sim::DrawShape::Box)[0].x2, 320 + 3 * 32);  // a depot is 3 x 2 tiles
+    EXPECT_EQ(markers(s, sim::DrawShape::Box)[0].y2, 384 + 2 * 32);
+    EXPECT_EQ(markers(s, sim::DrawShape::Circle).size(), 1u);
+
+    Unit* field = s.spawn(s.neutralId(), UnitTypes::Resource_Mineral_Field, Position(300, 100));
+    auto* gather = new RecollectMinTask(field, environment.get());
+    environment->addTask(gather);
+    give(worker, gather);
+    s.advance();
+    worker->drawStatus(line);
+    ASSERT_EQ(markers(s, sim::DrawShape::Circle).size(), 1u);
+    EXPECT_EQ(markers(s, sim::DrawShape::Circle)[0].x1, 300);
+    EXPECT_EQ(markers(s, sim::DrawShape::Circle)[0].x2, UnitTypes::Resource_Mineral_Field.dimensionRight());
+    EXPECT_EQ(markers(s, sim::DrawShape::Line).size(), 1u);
+    EXPECT_TRUE(markers(s, sim::DrawShape::Box).empty());
 }
 
 }  // namespace
