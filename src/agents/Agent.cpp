@@ -1,5 +1,7 @@
 #include "agents/Agent.h"
 
+#include <algorithm>
+
 #include "market/Task.h"
 #include "world/Environment.h"
 #include "world/MapSector.h"
@@ -28,8 +30,12 @@ void Agent::step() {
     followsTask = true;
     act();
     if (!task) return;
-    const int period = task->period;
+    // A period of 0 or less would mean no rhythm: the task acts every step.
+    const int period = std::max(task->period, 1);
     if (task->resync) phase = heldTime % period;
+    // A task may shorten its period without a resync; a phase beyond the
+    // new period would never come round again.
+    phase %= period;
     const bool onTurn = heldTime % period == phase;
     if (followsTask && task->canExecute) {
         // A failed turn is tried again on the next frame.

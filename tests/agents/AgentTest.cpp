@@ -88,6 +88,33 @@ TEST_F(AgentTest, ResyncLinesUpTheTurnsOfAgentsAssignedOnDifferentFrames) {
     EXPECT_EQ(t->executions[1].frame, 112);
 }
 
+TEST_F(AgentTest, APeriodThatShrinksOrIsNotPositiveStrandsNoAgent) {
+    struct Case {
+        const char* name;
+        int phase, newPeriod;
+        int firstTurn;  // frames after the change
+    };
+    const Case cases[] = {
+        {"phase 37 under a period of 10", 37, 10, 7},
+        {"period 0 acts every step", 5, 0, 0},
+        {"negative period acts every step", 5, -3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedTask* t = task();
+        t->canExecute = true;
+        Agent* agent = marine();
+        give(agent, t);
+        agent->phase = c.phase;
+        t->period = c.newPeriod;
+        stepFrames(agent, 2000, 2019);
+        ASSERT_FALSE(t->executions.empty());
+        EXPECT_EQ(t->executions.front().frame, 2000 + c.firstTurn);
+        EXPECT_EQ(t->executions.size(), c.newPeriod > 0 ? 2u : 20u);
+        env().removeAgent(agent->unit);
+    }
+}
+
 // --- Release ---
 
 class GuardTask : public ScriptedTask {
