@@ -17,6 +17,8 @@
 #include "tasks/economy/TrainSiegeTankTask.h"
 #include "tasks/economy/TrainWorkerTask.h"
 #include "tasks/economy/TrainWraithTask.h"
+#include "tasks/military/AssaultSectorTask.h"
+#include "tasks/military/ProtectUnitTask.h"
 
 namespace {
 
@@ -40,9 +42,9 @@ std::vector<TaskGenerator> generatorTable() {
         {"Generate TrainSiegeTankTask", TrainSiegeTankTask::generate},
         {"Generate TrainWraithTask", TrainWraithTask::generate},
         toCome("Generate ExploreSectorTask"),
-        toCome("Generate AssaultSectorTask"),
+        {"Generate AssaultSectorTask", AssaultSectorTask::generate},
         toCome("Generate AttackUnitTask"),
-        toCome("Generate ProtectUnitTask"),
+        {"Generate ProtectUnitTask", ProtectUnitTask::generate},
         toCome("Generate MoveCommandTask"),
         {"Generate BuildCommandTask", BuildCommandTask::generate},
         {"Generate BuildEngineeringTask", BuildEngineeringTask::generate},

@@ -1,0 +1,330 @@
+#include "tasks/military/AssaultSectorTask.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "agents/Agent.h"
+#include "agents/AgentType.h"
+#include "market/TaskType.h"
+#include "tasks/military/SquadTactics.h"
+#include "world/Environment.h"
+#include "world/MapSector.h"
+#include "world/UnitValues.h"
+
+using namespace BWAPI;
+
+namespace {
+
+constexpr int MaxAssaultsPerSector = 2;
+// Members the group needs before it weighs the enemy.
+constexpr unsigned int GroupToWeigh = 15;
+// Fighters an attack leaves at home.
+constexpr int HomeGuard = 15;
+// Marines for each Medic.
+constexpr int MarinesPerMedic = 8;
+constexpr int LeaderElectionFrames = 200;
+constexpr double Superiority = 1.5;
+
+bool isFlying(Unit* unit) { return unit->getType().isFlyer() || unit->isLifted(); }
+
+std::string sectorName(const MapSector* sector) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%d,%d", sector->topLeft.x() / 10, sector->topLeft.y() / 10);
+    return text;
+}
+
+}  // namespace
+
+AssaultSectorTask::AssaultSectorTask(MapSector* sector, Environment* environment)
+    : Task("Assault ", true, 100, environment), sector(sector), assaultIndex(sector->assaultCount) {
+    types.insert(TaskType::AssaultSector);
+    name += sectorName(sector);
+    sector->assaultCount += 1;
+    period = 50;
+}
+
+AssaultSectorTask::~AssaultSectorTask() { sector->assaultCount -= 1; }
+
+// --- The generator ---
+
+double AssaultSectorTask::assaultAptitude(const MapSector* sector, Agent* agent, Position point) {
+    Unit* u = agent->unit;
+    UnitType type = u->getType();
+    if (type.isBuilding()) return -1.0;
+    if (type.isWorker() && sector->environment->economyViable) return -1.0;
+    // A sector without walkable ground has no centre to go to.
+    Position destination = point == Positions::None ? Position(sector->center) : point;
+    if (destination == Positions::None) return -1.0;
+    double aptitude = 100.0 / (double(u->getDistance(destination)) + 1);
+    if (type.isFlyer()) {
+        aptitude *= 2;
+    } else if (!destination.hasPath(u->getPosition())) {
+        return -1.0;
+    }
+    double air = sector->airFraction, ground = 1 - air;
+    double reach = agent->airWeaponRange() * air + agent->groundWeaponRange() * ground;
+    double damage = agent->airWeaponDamage() * air + agent->groundWeaponDamage() * ground;
+    return aptitude * reach * damage * typeValue(type) * woundFactor(u) * type.topSpeed();
+}
+
+void AssaultSectorTask::generate(Environment* environment) {
+    int open = int(environment->tasksOfType(TaskType::AssaultSector).size());
+    if (open >= MaxAssaults) return;
+    const AgentMap fighters = environment->completedAgents(AgentType::Attacker);
+    std::vector<MapSector*> candidates;
+    for (const auto& entry : environment->sectors) {
+        MapSector* sector = entry.second;
+        if (sector->center == TilePositions::None || sector->assaultCount >= MaxAssaultsPerSector) continue;
+        if (sector->danger <= 0) continue;
+        for (const auto& fighter : fighters) {
+            if (assaultAptitude(sector, fighter.second, Positions::None) != -1.0) {
+                candidates.push_back(sector);
+                break;
+            }
+        }
+    }
+    std::stable_sort(candidates.begin(), candidates.end(), [](const MapSector* a, const MapSector* b) {
+        if (a->assaultCount != b->assaultCount) return a->assaultCount < b->assaultCount;
+        return a->danger > b->danger;
+    });
+    for (MapSector* sector : candidates) {
+        if (open >= MaxAssaults) return;
+        environment->addTask(new AssaultSectorTask(sector, environment));
+        ++open;
+    }
+}
+
+// --- Ranking and assignment ---
+
+// Losses in the sector and a second assault on it lower the value; a group
+// in contact outranks every gathering one.
+void AssaultSectorTask::updatePriority() {
+    double x = 40.0 / (sector->deaths + 40) * sector->danger / (assaultIndex + 1);
+    double low = target ? 110 : 90;
+    priority = low + 10 * x / (x + 1000);
+}
+
+void AssaultSectorTask::updateNeedsMoreUnits() {
+    for (Task* above : environment->assaultTasksAbove(priority)) {
+        if (!static_cast<AssaultSectorTask*>(above)->attackReady) {
+            needsMoreUnits = false;
+            return;
+        }
+    }
+    needsMoreUnits = agents.size() < std::min(wanted, unsigned(MaxGroup));
+}
+
+double AssaultSectorTask::computeAptitude(Agent* agent) {
+    if (agent->unit->getType() == UnitTypes::Terran_Medic &&
+        MarinesPerMedic * heldTypes[UnitTypes::Terran_Medic] >= heldTypes[UnitTypes::Terran_Marine])
+        return -1.0;
+    return assaultAptitude(sector, agent, gatherPoint);
+}
+
+void AssaultSectorTask::addAgent(Agent* agent) {
+    agents.insert(agent);
+    heldTypes[agent->unit->getType()] += 1;
+    agent->mayRetreat = 0;
+}
+
+// A member lost counts as a death in the sector, which weighs on every
+// assault of it for the rest of the game.
+int AssaultSectorTask::removeAgent(Agent* agent) {
+    if (agents.erase(agent) == 0) return 0;
+    agent->mayRetreat = 1;
+    Unit* u = agent->unit;
+    if (u->getHitPoints() < 1 || !u->exists()) sector->deaths += 1;
+    if (agent == leader) leader = nullptr;
+    heldTypes[u->getType()] -= 1;
+    return 1;
+}
+
+// --- Evaluation ---
+
+void AssaultSectorTask::evaluateStatus() {
+    evaluate();
+    if (sector->danger > 0) {
+        status = TaskStatus::InProgress;
+        canExecute = true;
+        message = "No issues.";
+    } else {
+        status = TaskStatus::Completed;
+        message = "Completed.";
+    }
+}
+
+void AssaultSectorTask::evaluate() {
+    engageRadius = 0;
+    resync = false;
+    attackReady = true;
+    period = 50;
+    gatherPoint = Positions::None;
+    const unsigned int n = unsigned(agents.size());
+    wanted = n;
+    if (n == 0) {
+        wanted = 1;
+        attackReady = false;
+        return;
+    }
+    const Survey group = survey();
+    gatherPoint = group.centre;
+    followLeader(group.centre);
+    chooseTarget(group.maxSight);
+    engageRadius = int((0.25 * n + 12) * 10);
+
+    // Without an enemy in reach and with a standing economy the group waits
+    // to be big and strong enough; an unarmed group always waits.
+    if ((environment->economyViable && !target && n < unsigned(MaxGroup)) || !group.armed) {
+        if (n < GroupToWeigh || !outclassesEnemy(group)) {
+            gather(n + 1);
+            return;
+        }
+        if (environment->combatUnits() < int(n) + HomeGuard) {
+            gather(n);
+            return;
+        }
+    }
+    if (target) engageRadius = int(1.5 * engageRadius);
+    wanted = 0;
+    period = 10;
+    if ((Broodwar->getFrameCount() - createdFrame) % 10 == 0) resync = true;
+}
+
+AssaultSectorTask::Survey AssaultSectorTask::survey() const {
+    Survey group;
+    long long x = 0, y = 0;
+    int flyers = 0;
+    for (Agent* agent : agents) {
+        Unit* u = agent->unit;
+        UnitType type = u->getType();
+        x += u->getPosition().x();
+        y += u->getPosition().y();
+        group.airDamage += airDamage(type);
+        group.groundDamage += groundDamage(type);
+        double hp = u->getShields() + u->getHitPoints();
+        if (isFlying(u)) {
+            ++flyers;
+            group.airHitPoints += hp;
+        } else {
+            group.groundHitPoints += hp;
+        }
+        group.armed = group.armed || type.canAttack();
+        group.maxSight = std::max(group.maxSight, type.sightRange());
+    }
+    const long long n = (long long)agents.size();
+    group.airShare = double(flyers) / double(n);
+    group.centre = Position(int(x / n), int(y / n));
+    return group;
+}
+
+void AssaultSectorTask::followLeader(Position centre) {
+    if (!leader || (Broodwar->getFrameCount() % LeaderElectionFrames == 0 && !target)) leader = electLeader(centre);
+    if (leader && leader->unit->getPosition() != Positions::None) gatherPoint = leader->unit->getPosition();
+}
+
+// The weakest, then slowest, then most central ground fighter; among
+// equals at the same distance the later one.
+Agent* AssaultSectorTask::electLeader(Position centre) const {
+    Agent* best = nullptr;
+    double bestHealth = 0, bestSpeed = 0, bestDistance = 0;
+    for (Agent* agent : agents) {
+        Unit* u = agent->unit;
+        UnitType type = u->getType();
+        if (type.isFlyer() || !type.canAttack()) continue;
+        double health = u->getShields() + u->getHitPoints();
+        double speed = type.topSpeed();
+        double distance = u->getPosition().getDistance(centre);
+        bool better = !best || health < bestHealth ||
+                      (health == bestHealth && (speed < bestSpeed || (speed == bestSpeed && distance <= bestDistance)));
+        if (better) {
+            best = agent;
+            bestHealth = health;
+            bestSpeed = speed;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+// Any enemy that can do harm comes before every harmless one; among each
+// kind the most threatening wins.
+void AssaultSectorTask::chooseTarget(int maxSight) {
+    target = nullptr;
+    double best = 0;
+    bool foundDangerous = false;
+    for (Unit* u : Broodwar->getUnitsInRadius(gatherPoint, int(1.5 * maxSight))) {
+        if (!u->getPlayer()->isEnemy(environment->self) || !u->isDetected()) continue;
+        double value = threatValue(u);
+        bool dangerous = isDangerous(u);
+        bool take = foundDangerous ? dangerous && value > best : dangerous || value > best;
+        if (!take) continue;
+        target = u;
+        best = value;
+        foundDangerous = foundDangerous || dangerous;
+    }
+}
+
+bool AssaultSectorTask::outclassesEnemy(const Survey& group) {
+    double enemyAir = 0, enemyGround = 0;
+    int flyers = 0, memories = 0;
+    enemyAirHitPoints = 0;
+    enemyGroundHitPoints = 0;
+    for (MapSector* near : environment->sectorsInQuadrant(environment->quadrantOf(sector))) {
+        for (UnitMemory* memory : near->enemies) {
+            ++memories;
+            UnitType type = memory->type;
+            double ad = airDamage(type), gd = groundDamage(type);
+            // A Bunker fights with the four Marines it may hold.
+            if (type == UnitTypes::Terran_Bunker) {
+                ad += 4 * airDamage(UnitTypes::Terran_Marine);
+                gd += 4 * groundDamage(UnitTypes::Terran_Marine);
+            }
+            if (type.isWorker()) {
+                ad *= 0.1;
+                gd *= 0.1;
+            }
+            enemyAir += ad;
+            enemyGround += gd;
+            if (ad + gd <= 0) continue;
+            double hp = memory->hitPoints + memory->shields;
+            if (type.isFlyer() || memory->lifted) {
+                ++flyers;
+                enemyAirHitPoints += hp;
+            } else {
+                enemyGroundHitPoints += hp;
+            }
+        }
+    }
+    double enemyFlyerShare = memories > 0 ? double(flyers) / memories : 0;
+    ownAntiAir = enemyFlyerShare * group.airDamage * 5;
+    ownAntiGround = (1 - enemyFlyerShare) * group.groundDamage * 5;
+    enemyAntiAir = enemyAir * 5 * group.airShare;
+    enemyAntiGround = (1 - group.airShare) * enemyGround * 5;
+    ownAirHitPoints = group.airHitPoints;
+    ownGroundHitPoints = group.groundHitPoints;
+    return ownAntiAir >= Superiority * enemyAirHitPoints && ownAntiGround >= Superiority * enemyGroundHitPoints &&
+           ownGroundHitPoints >= Superiority * enemyAntiGround && ownAirHitPoints >= Superiority * enemyAntiAir;
+}
+
+void AssaultSectorTask::gather(unsigned int wantedNow) {
+    attackReady = false;
+    Position open = environment->findOpenSector(gatherPoint);
+    if (open != Positions::None) gatherPoint = open;
+    wanted = wantedNow;
+}
+
+// --- Execution ---
+
+bool AssaultSectorTask::execute(Agent* agent) {
+    double distance = agent->unit->getDistance(gatherPoint);
+    SquadTactics::Situation situation;
+    situation.gatherPoint = gatherPoint;
+    situation.target = target;
+    situation.near = distance <= engageRadius;
+    situation.medicNear = distance <= 0.3 * engageRadius;
+    situation.siegeTooFar = distance > 2.0 * engageRadius;
+    situation.wraithEngagesAnywhere = true;
+    situation.advanceTo = attackReady ? sector : nullptr;
+    return SquadTactics::act(agent, situation);
+}

@@ -1,0 +1,175 @@
+#include "tasks/military/ProtectUnitTask.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "agents/Agent.h"
+#include "market/TaskType.h"
+#include "tasks/military/SquadTactics.h"
+#include "world/Environment.h"
+#include "world/UnitValues.h"
+
+using namespace BWAPI;
+
+namespace {
+
+std::string positionName(Position position) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%d,%d", position.x(), position.y());
+    return text;
+}
+
+}  // namespace
+
+ProtectUnitTask::ProtectUnitTask(Agent* protectedAgent, Environment* environment)
+    : Task("Protect Unit ", true, 100, environment), protectedAgent(protectedAgent) {
+    types.insert(TaskType::ProtectUnit);
+    name += positionName(protectedAgent->unit->getPosition());
+    protectedAgent->protectTask = this;
+}
+
+ProtectUnitTask::~ProtectUnitTask() {
+    if (protectedAgent) protectedAgent->protectTask = nullptr;
+}
+
+void ProtectUnitTask::generate(Environment* environment) {
+    for (const auto& entry : environment->agentsByUnit) {
+        Agent* agent = entry.second;
+        if (agent->unit->getType().isResourceDepot() && !agent->protectTask)
+            environment->addTask(new ProtectUnitTask(agent, environment));
+    }
+}
+
+// Quiet the task ranks between 10 and 20, alerted between 100 and 110; the
+// more the enemies near the base outweigh the members, the higher.
+void ProtectUnitTask::updatePriority() {
+    target = nullptr;
+    period = 100;
+    if (!protectedAgent) return;
+    UnitType type = protectedAgent->unit->getType();
+    double enemyThreat = 0, best = 0;
+    for (Unit* enemy : protectedAgent->enemiesInRadius(int(2 * type.sightRange()))) {
+        double value = threatValue(enemy);
+        enemyThreat += value;
+        if (value > best) {
+            best = value;
+            target = enemy;
+        }
+        period = 10;
+    }
+    double ownThreat = 0;
+    for (Agent* agent : agents) ownThreat += threatValue(agent->unit);
+    double x = (std::max(enemyThreat - ownThreat, 0.0) + 1) * typeValue(type);
+    double r = x / (x + 1000);
+    priority = target ? 100 + 10 * r : 10 + 10 * r;
+}
+
+void ProtectUnitTask::evaluateStatus() {
+    engageRadius = 0;
+    gatherPoint = Positions::None;
+    canExecute = true;
+    wanted = 0;
+    shareTheFighters();
+    if (agents.empty() || !protectedAgent) return;
+    engageRadius = int((0.25 * agents.size() + 10) * 10);
+    placeGatherPoint();
+}
+
+void ProtectUnitTask::shareTheFighters() {
+    double total = 0;
+    for (Task* task : environment->tasksOfType(TaskType::ProtectUnit)) total += task->priority;
+    double share = total > 0 ? priority / total : 0;
+    wanted = std::min(int(share * environment->combatUnits()), MaxWanted);
+}
+
+// Alerted, the members gather on their leader; quiet, on open ground near the base.
+void ProtectUnitTask::placeGatherPoint() {
+    if (!target) {
+        Position open = environment->findOpenSector(protectedAgent->unit->getPosition());
+        if (open != Positions::None) gatherPoint = open;
+        return;
+    }
+    gatherPoint = centreOfMembers();
+    if (!leader) leader = electLeader(gatherPoint);
+    if (leader && leader->unit->getPosition() != Positions::None) gatherPoint = leader->unit->getPosition();
+}
+
+Position ProtectUnitTask::centreOfMembers() const {
+    long long x = 0, y = 0;
+    for (Agent* agent : agents) {
+        x += agent->unit->getPosition().x();
+        y += agent->unit->getPosition().y();
+    }
+    const long long n = (long long)agents.size();
+    return Position(int(x / n), int(y / n));
+}
+
+// The strongest, then slowest, then most central ground fighter; among
+// equals at the same distance the later one.
+Agent* ProtectUnitTask::electLeader(Position centre) const {
+    Agent* best = nullptr;
+    double bestHealth = 0, bestSpeed = 0, bestDistance = 0;
+    for (Agent* agent : agents) {
+        Unit* u = agent->unit;
+        UnitType type = u->getType();
+        if (type.isFlyer() || !type.canAttack()) continue;
+        double health = u->getShields() + u->getHitPoints();
+        double speed = type.topSpeed();
+        double distance = u->getPosition().getDistance(centre);
+        bool better = !best || health > bestHealth ||
+                      (health == bestHealth && (speed < bestSpeed || (speed == bestSpeed && distance <= bestDistance)));
+        if (better) {
+            best = agent;
+            bestHealth = health;
+            bestSpeed = speed;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+void ProtectUnitTask::updateNeedsMoreUnits() { needsMoreUnits = int(agents.size()) < wanted; }
+
+double ProtectUnitTask::computeAptitude(Agent* agent) {
+    if (!protectedAgent) return -1.0;
+    Unit* u = agent->unit;
+    UnitType type = u->getType();
+    if (type.isBuilding() || type.isWorker()) return -1.0;
+    Position base = protectedAgent->unit->getPosition();
+    if (base == Positions::None) return -1.0;
+    double aptitude = 100.0 / (double(u->getDistance(base)) + 1);
+    if (type.isFlyer()) {
+        aptitude *= 2;
+    } else if (!base.hasPath(u->getPosition())) {
+        return -1.0;
+    }
+    return aptitude * type.sightRange() * type.topSpeed() * 0.25;
+}
+
+void ProtectUnitTask::addAgent(Agent* agent) {
+    agents.insert(agent);
+    agent->mayRetreat = 0;
+}
+
+int ProtectUnitTask::removeAgent(Agent* agent) {
+    if (agent == leader) leader = nullptr;
+    agent->mayRetreat = 1;
+    return int(agents.erase(agent));
+}
+
+// A member counts as near when it is within the regroup radius, or, in a
+// fight, closer to the base than to the group.
+bool ProtectUnitTask::execute(Agent* agent) {
+    if (!protectedAgent) return true;
+    Unit* u = agent->unit;
+    double toGroup = u->getPosition().getDistance(gatherPoint);
+    double toBase = u->getDistance(protectedAgent->unit);
+    bool defendingTheBase = target && toBase < toGroup;
+    SquadTactics::Situation situation;
+    situation.gatherPoint = gatherPoint;
+    situation.target = target;
+    situation.near = toGroup <= engageRadius || defendingTheBase;
+    situation.medicNear = toGroup <= 0.3 * engageRadius;
+    situation.siegeTooFar = toGroup > 2.0 * engageRadius && !defendingTheBase;
+    return SquadTactics::act(agent, situation);
+}

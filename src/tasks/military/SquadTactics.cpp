@@ -1,0 +1,87 @@
+#include "tasks/military/SquadTactics.h"
+
+#include "agents/Agent.h"
+#include "world/MapSector.h"
+
+using namespace BWAPI;
+
+bool SquadTactics::act(Agent* agent, const Situation& situation) {
+    UnitType type = agent->unit->getType();
+    if (type == UnitTypes::Terran_Marine) return marine(agent, situation);
+    if (type == UnitTypes::Terran_Medic) return medic(agent, situation);
+    if (type == UnitTypes::Terran_Wraith) return wraith(agent, situation);
+    if (type == UnitTypes::Terran_Siege_Tank_Tank_Mode) return tank(agent, situation);
+    if (type == UnitTypes::Terran_Siege_Tank_Siege_Mode) return siegedTank(agent, situation);
+    return regroup(agent->unit, situation);
+}
+
+bool SquadTactics::marine(Agent* agent, const Situation& situation) {
+    Unit* u = agent->unit;
+    if (!situation.near) return regroup(u, situation);
+    if (situation.target) {
+        Unit* inRange = agent->chooseTarget(true, false);
+        return attack(u, inRange ? inRange : situation.target);
+    }
+    if (situation.advanceTo) return advance(u, situation.advanceTo);
+    return true;
+}
+
+// A Medic stays with the group and, in a fight, stops to heal where it is.
+bool SquadTactics::medic(Agent* agent, const Situation& situation) {
+    Unit* u = agent->unit;
+    if (!situation.medicNear) return regroup(u, situation);
+    if (situation.target && u->getOrder() != Orders::HealMove) return u->stop();
+    if (situation.advanceTo) return advance(u, situation.advanceTo);
+    return true;
+}
+
+bool SquadTactics::wraith(Agent* agent, const Situation& situation) {
+    Unit* u = agent->unit;
+    if (situation.target && (situation.near || situation.wraithEngagesAnywhere)) {
+        if (!u->isCloaked() && u->canIssueCommand(UnitCommand::cloak(u))) return u->cloak();
+        return attack(u, situation.target);
+    }
+    if (u->isCloaked()) return u->decloak();
+    return regroup(u, situation);
+}
+
+// In a fight a tank sieges when siege mode would reach a dangerous enemy,
+// and otherwise shoots what tank mode reaches.
+bool SquadTactics::tank(Agent* agent, const Situation& situation) {
+    Unit* u = agent->unit;
+    if (u->isSieged()) return true;
+    if (!u->canIssueCommand(UnitCommand::siege(u))) return marine(agent, situation);
+    if (!situation.near) return regroup(u, situation);
+    if (!situation.target) return situation.advanceTo ? advance(u, situation.advanceTo) : u->siege();
+    if (agent->chooseTarget(true, true)) return u->siege();
+    if (Unit* t = agent->chooseTarget(true, false)) return attack(u, t);
+    if (agent->chooseTarget(false, true)) return u->siege();
+    if (Unit* t = agent->chooseTarget(false, false)) return attack(u, t);
+    return attack(u, situation.target);
+}
+
+// A sieged tank shoots what siege mode reaches and packs up when only tank
+// mode would reach something, or when its group has moved on.
+bool SquadTactics::siegedTank(Agent* agent, const Situation& situation) {
+    Unit* u = agent->unit;
+    if (!u->isSieged()) return true;
+    if (situation.siegeTooFar) return u->unsiege();
+    if (Unit* t = agent->chooseTarget(true, true)) return attack(u, t);
+    if (agent->chooseTarget(true, false)) return u->unsiege();
+    if (Unit* t = agent->chooseTarget(false, true)) return attack(u, t);
+    if (agent->chooseTarget(false, false)) return u->unsiege();
+    if (situation.advanceTo) return u->unsiege();
+    return true;
+}
+
+bool SquadTactics::regroup(Unit* unit, const Situation& situation) { return unit->move(situation.gatherPoint); }
+
+bool SquadTactics::advance(Unit* unit, MapSector* sector) {
+    if (sector->containsPosition(unit->getOrderTargetPosition())) return true;
+    return unit->move(Position(sector->center));
+}
+
+bool SquadTactics::attack(Unit* unit, Unit* target) {
+    if (target == unit->getOrderTarget() || target == unit->getTarget()) return true;
+    return unit->attack(target);
+}

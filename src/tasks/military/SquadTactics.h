@@ -1,0 +1,44 @@
+#pragma once
+#include "BWAPI.h"
+
+class Agent;
+class MapSector;
+
+// How the members of a fighting group act on their turns, by unit type.
+// Assaults and base guards share the tactics; they differ only in when a
+// member counts as near its group and what the group does with no target.
+// Each order is given only when it changes something; the result is the
+// order's, or true when none was needed.
+class SquadTactics {
+public:
+    // What a member needs to know of its group this turn.
+    struct Situation {
+        BWAPI::Position gatherPoint = BWAPI::Positions::None;
+        // The group's focus, or null.
+        BWAPI::Unit* target = nullptr;
+        // Close enough to the group to fight (Marines, tanks, Wraiths).
+        bool near = false;
+        // Close enough for a Medic, which keeps tighter to the group.
+        bool medicNear = false;
+        // A sieged tank this far from the group packs up to follow it.
+        bool siegeTooFar = false;
+        // A Wraith may take on the target from wherever it is.
+        bool wraithEngagesAnywhere = false;
+        // The group moves on its sector when it has no target; null for a
+        // group that only waits.
+        MapSector* advanceTo = nullptr;
+    };
+
+    static bool act(Agent* agent, const Situation& situation);
+
+private:
+    static bool marine(Agent* agent, const Situation& situation);
+    static bool medic(Agent* agent, const Situation& situation);
+    static bool wraith(Agent* agent, const Situation& situation);
+    static bool tank(Agent* agent, const Situation& situation);
+    static bool siegedTank(Agent* agent, const Situation& situation);
+    static bool regroup(BWAPI::Unit* unit, const Situation& situation);
+    // Moves on the sector unless already heading into it.
+    static bool advance(BWAPI::Unit* unit, MapSector* sector);
+    static bool attack(BWAPI::Unit* unit, BWAPI::Unit* target);
+};

@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "market/MarketWorld.h"
+#include "market/TaskType.h"
+#include "tasks/military/AssaultSectorTask.h"
+#include "world/MapSector.h"
+#include "world/UnitValues.h"
+
+using namespace BWAPI;
+
+namespace {
+
+// A revealed 64 x 64 map with the world model started, so that sectors exist.
+struct AssaultWorld : MarketWorld {
+    AssaultWorld() { s.revealMap(); }
+    // The economy counts as standing unless a test says otherwise.
+    void start() {
+        environment->initialize();
+        environment->refresh();
+        environment->economyViable = true;
+    }
+    MapSector* sectorAt(int tileX, int tileY) { return environment->sectorAt(TilePosition(tileX, tileY)); }
+    // Own units of the type in a block near the top-left corner.
+    std::vector<Agent*> place(UnitType type, int count, int x0 = 200, int y0 = 200) {
+        std::vector<Agent*> made;
+        for (int i = 0; i < count; ++i, ++placed)
+            made.push_back(agentFor(type, Position(x0 + (placed % 8) * 24, y0 + (placed / 8) * 24)));
+        return made;
+    }
+    AssaultSectorTask* assault(MapSector* sector) {
+        auto* task = new AssaultSectorTask(sector, environment.get());
+        environment->addTask(task);
+        return task;
+    }
+    void hold(const std::vector<Agent*>& members, Task* task) {
+        for (Agent* member : members) give(member, task);
+    }
+    int placed = 0;
+};
+
+class AssaultSectorTaskTest : public ::testing::Test, public AssaultWorld {};
+
+TEST_F(AssaultSectorTaskTest, TheGeneratorStopsAtTwentyFiveAndSkipsFullQuietOrGroundlessSectors) {
+    place(UnitTypes::Terran_Marine, 1);
+    start();
+    // Twelve sectors with two assaults each: 24 live tasks, none of them a candidate.
+    for (int i = 0; i < 12; ++i)
+        for (int twice = 0; twice < 2; ++twice) assault(sectorAt(10 * (i % 6), 10 * (i / 6)));
+    MapSector* quiet = sectorAt(0, 30);
+    MapSector* groundless = sectorAt(10, 30);
+    groundless->center = TilePositions::None;
+    for (MapSector* dangerous : {sectorAt(20, 40), sectorAt(30, 40), sectorAt(40, 40), groundless})
+        dangerous->danger = 5;
+    quiet->danger = 0;
+    sectorAt(0, 0)->danger = 100;  // full already
+
+    AssaultSectorTask::generate(environment.get());
+    EXPECT_EQ(environment->tasksOfType(TaskType::AssaultSector).size(), 25u);
+    EXPECT_EQ(sectorAt(0, 0)->assaultCount, 2);
+    EXPECT_EQ(groundless->assaultCount, 0);
+    EXPECT_EQ(quiet->assaultCount, 0);
+    AssaultSectorTask::generate(environment.get());
+    EXPECT_EQ(environment->tasksOfType(TaskType::AssaultSector).size(), 25u);
+}
+
+TEST_F(AssaultSectorTaskTest, CandidatesComeByFewestAssaultsThenMostDanger) {
+    place(UnitTypes::Terran_Marine, 1);
+    start();
+    MapSector* once = sectorAt(20, 20);
+    MapSector* low = sectorAt(30, 30);
+    MapSector* high = sectorAt(40, 40);
+    once->danger = 1000;
+    low->danger = 10;
+    high->danger = 20;
+    assault(once);
+    AssaultSectorTask::generate(environment.get());
+    std::vector<std::string> names;
+    for (Task* task : environment->tasksOfType(TaskType::AssaultSector)) names.push_back(task->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Assault 2,2", "Assault 4,4", "Assault 3,3", "Assault 2,2"}));
+}
+
+TEST_F(AssaultSectorTaskTest, OnlyWorkersReachASectorWhileTheEconomyHasFailed) {
+    place(UnitTypes::Terran_SCV, 2);
+    start();
+    sectorAt(40, 40)->danger = 10;
+    AssaultSectorTask::generate(environment.get());
+    EXPECT_TRUE(environment->tasksOfType(TaskType::AssaultSector).empty());
+    environment->economyViable = false;
+    AssaultSectorTask::generate(environment.get());
+    EXPECT_EQ(environment->tasksOfType(TaskType::AssaultSector).size(), 1u);
+}
+
+TEST_F(AssaultSectorTaskTest, ASecondAssaultOnASectorRanksAtHalfTheNeedAndGivesItsPlaceBack) {
+    start();
+    MapSector* sector = sectorAt(30, 40);
+    sector->danger = 1000;
+    AssaultSectorTask* first = assault(sector);
+    AssaultSectorTask* second = assault(sector);
+    EXPECT_EQ(first->name, "Assault 3,4");
+    EXPECT_EQ(second->name, first->name);
+    EXPECT_EQ(second->assaultIndex, 1);
+    first->updatePriority();
+    second->updatePriority();
+    EXPECT_DOUBLE_EQ(first->priority, 90 + 10 * 1000.0 / 2000);
+    EXPECT_DOUBLE_EQ(second->priority, 90 + 10 * 500.0 / 1500);
+    sector->deaths = 40;  // losses halve the need
+    first->updatePriority();
+    EXPECT_DOUBLE_EQ(first->priority, 90 + 10 * 500.0 / 1500);
+
+    environment->tasks.erase(second);
+    delete second;
+    EXPECT_EQ(sector->assaultCount, 1);
+}
+
+TEST_F(AssaultSectorTaskTest, TheGroupWaitsUntilBigStrongAndBackedOrAttacksAtOnce) {
+    struct Case {
+        const char* name;
+        int marines, medics, reserve;
+        bool economyViable;
+        bool attackReady;
+        unsigned int wanted;
+    };
+    const Case cases[] = {
+        {"14 marines gather one more at a time", 14, 0, 0, true, false, 15},
+        {"25 marines attack at once", 25, 0, 0, true, true, 0},
+        {"20 strong with 30 fighters in all keep 15 at home", 20, 0, 10, true, false, 20},
+        {"20 strong with 35 fighters in all attack", 20, 0, 15, true, true, 0},
+        {"medics alone never attack", 0, 3, 0, true, false, 4},
+        {"a failed economy attacks at once", 5, 0, 0, false, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AssaultWorld w;
+        std::vector<Agent*> group = w.place(UnitTypes::Terran_Marine, c.marines);
+        std::vector<Agent*> medics = w.place(UnitTypes::Terran_Medic, c.medics);
+        group.insert(group.end(), medics.begin(), medics.end());
+        w.place(UnitTypes::Terran_Marine, c.reserve, 1200, 200);
+        w.start();
+        w.environment->economyViable = c.economyViable;
+        MapSector* sector = w.sectorAt(50, 50);
+        sector->danger = 10;
+        AssaultSectorTask* task = w.assault(sector);
+        w.hold(group, task);
+        task->evaluateStatus();
+        EXPECT_EQ(task->attackReady, c.attackReady);
+        EXPECT_EQ(task->wanted, c.wanted);
+        EXPECT_EQ(task->period, c.attackReady ? 10 : 50);
+        EXPECT_EQ(task->status, TaskStatus::InProgress);
+        EXPECT_NE(task->gatherPoint, Positions::None);
+    }
+}
+
+TEST_F(AssaultSectorTaskTest, AnEnemyNearTheGroupIsTheFocusAndWidensTheRadius) {
+    std::vector<Agent*> group = place(UnitTypes::Terran_Marine, 4);
+    Unit* enemy = s.spawn(sim::Scenario::Enemy, UnitTypes::Terran_Marine, Position(260, 330));
+    s.spawn(sim::Scenario::Enemy, UnitTypes::Terran_SCV, Position(240, 330));
+    start();
+    MapSector* sector = sectorAt(50, 50);
+    sector->danger = 10;
+    AssaultSectorTask* task = assault(sector);
+    hold(group, task);
+    task->evaluateStatus();
+    EXPECT_EQ(task->target, enemy);  // armed before harmless, whatever their worth
+    EXPECT_TRUE(task->attackReady);
+    EXPECT_EQ(task->engageRadius, int(1.5 * int((0.25 * 4 + 12) * 10)));
+    task->updatePriority();
+    EXPECT_GE(task->priority, 110);
+    EXPECT_LT(task->priority, 120);
+    // The leader is a ground fighter of the group; the group gathers on it.
+    ASSERT_NE(task->leader, nullptr);
+    EXPECT_EQ(task->gatherPoint, task->leader->unit->getPosition());
+
+    sector->danger = 0;
+    task->evaluateStatus();
+    EXPECT_EQ(task->status, TaskStatus::Completed);
+    EXPECT_EQ(task->message, "Completed.");
+}
+
+TEST_F(AssaultSectorTaskTest, EnemyBunkersCountWithTheirMarinesAndWorkersATenth) {
+    std::vector<Agent*> group = place(UnitTypes::Terran_Marine, 15);
+    s.spawn(sim::Scenario::Enemy, UnitTypes::Terran_Bunker, Position(1700, 1700));
+    s.spawn(sim::Scenario::Enemy, UnitTypes::Terran_SCV, Position(1800, 1800));
+    start();
+    MapSector* sector = sectorAt(50, 50);
+    sector->danger = 10;
+    AssaultSectorTask* task = assault(sector);
+    hold(group, task);
+    task->evaluateStatus();
+    double bunker = groundDamage(UnitTypes::Terran_Bunker) + 4 * groundDamage(UnitTypes::Terran_Marine);
+    double scv = 0.1 * groundDamage(UnitTypes::Terran_SCV);
+    EXPECT_DOUBLE_EQ(task->enemyAntiGround, (bunker + scv) * 5);
+    EXPECT_DOUBLE_EQ(task->enemyGroundHitPoints,
+                     UnitTypes::Terran_Bunker.maxHitPoints() + UnitTypes::Terran_SCV.maxHitPoints());
+    EXPECT_DOUBLE_EQ(task->ownGroundHitPoints, 15 * UnitTypes::Terran_Marine.maxHitPoints());
+}
+
+TEST_F(AssaultSectorTaskTest, OneMedicForEightMarines) {
+    start();
+    MapSector* sector = sectorAt(50, 50);
+    AssaultSectorTask* task = assault(sector);
+    hold(place(UnitTypes::Terran_Marine, 8), task);
+    hold(place(UnitTypes::Terran_Medic, 1), task);
+    Agent* medic = place(UnitTypes::Terran_Medic, 1).front();
+    EXPECT_EQ(task->computeAptitude(medic), -1.0);
+    hold(place(UnitTypes::Terran_Marine, 1), task);
+    EXPECT_NE(task->computeAptitude(medic), -1.0);
+    // Buildings never fit; a worker only once the economy has failed.
+    EXPECT_EQ(task->computeAptitude(place(UnitTypes::Terran_Barracks, 1, 900, 900).front()), -1.0);
+    Agent* scv = place(UnitTypes::Terran_SCV, 1).front();
+    EXPECT_EQ(task->computeAptitude(scv), -1.0);
+    environment->economyViable = false;
+    EXPECT_GT(task->computeAptitude(scv), 0.0);
+}
+
+TEST_F(AssaultSectorTaskTest, AHigherAssaultStillGatheringHoldsBackTheLowerOnes) {
+    start();
+    AssaultSectorTask* high = assault(sectorAt(50, 50));
+    AssaultSectorTask* low = assault(sectorAt(40, 50));
+    high->priority = 99;
+    low->priority = 95;
+    low->wanted = 3;
+    high->attackReady = false;
+    low->updateNeedsMoreUnits();
+    EXPECT_FALSE(low->needsMoreUnits);
+    high->attackReady = true;
+    low->updateNeedsMoreUnits();
+    EXPECT_TRUE(low->needsMoreUnits);
+}
+
+TEST_F(AssaultSectorTaskTest, MembersLostAreDeathsOfTheSectorAndTheLeaderIsForgotten) {
+    start();
+    MapSector* sector = sectorAt(50, 50);
+    sector->danger = 10;
+    AssaultSectorTask* task = assault(sector);
+    std::vector<Agent*> group = place(UnitTypes::Terran_Marine, 3);
+    hold(group, task);
+    EXPECT_EQ(group[0]->mayRetreat, 0);
+    task->evaluateStatus();
+    Agent* leader = task->leader;
+    ASSERT_NE(leader, nullptr);
+    s.kill(leader->unit);
+    s.advance();
+    environment->removeAgent(leader->unit);
+    group.erase(std::find(group.begin(), group.end(), leader));
+    EXPECT_EQ(task->leader, nullptr);
+    EXPECT_EQ(sector->deaths, 1);
+    EXPECT_EQ(task->heldTypes[UnitTypes::Terran_Marine], 2);
+    // The task goes while it still holds agents; the world's end takes the rest.
+    environment->tasks.erase(task);
+    task->releaseAgents();
+    delete task;
+    EXPECT_EQ(group[0]->task, nullptr);
+    EXPECT_EQ(group[0]->mayRetreat, 1);
+    EXPECT_EQ(sector->assaultCount, 0);
+    hold(group, assault(sector));
+    environment.reset();
+}
+
+}  // namespace
