@@ -71,12 +71,18 @@ double AssaultSectorTask::assaultAptitude(const MapSector* sector, Agent* agent,
 void AssaultSectorTask::generate(Environment* environment) {
     int open = int(environment->tasksOfType(TaskType::AssaultSector).size());
     if (open >= MaxAssaults) return;
-    const AgentMap fighters = environment->completedAgents(AgentType::Attacker);
+    // Most frames no sector is dangerous: the fighters are listed only when one is.
+    AgentMap fighters;
+    bool listed = false;
     std::vector<MapSector*> candidates;
     for (const auto& entry : environment->sectors) {
         MapSector* sector = entry.second;
         if (sector->center == TilePositions::None || sector->assaultCount >= MaxAssaultsPerSector) continue;
         if (sector->danger <= 0) continue;
+        if (!listed) {
+            fighters = environment->completedAgents(AgentType::Attacker);
+            listed = true;
+        }
         for (const auto& fighter : fighters) {
             if (assaultAptitude(sector, fighter.second, Positions::None) != -1.0) {
                 candidates.push_back(sector);
