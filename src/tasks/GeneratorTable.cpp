@@ -1,7 +1,11 @@
 #include "tasks/GeneratorTable.h"
 
+#include "tasks/economy/AddonBuildComSatTask.h"
+#include "tasks/economy/AddonBuildControlTowerTask.h"
+#include "tasks/economy/AddonBuildMachineShopTask.h"
 #include "tasks/economy/RecollectGasTask.h"
 #include "tasks/economy/RecollectMinTask.h"
+#include "tasks/economy/ResearchTask.h"
 #include "tasks/economy/TrainMarineTask.h"
 #include "tasks/economy/TrainMedicTask.h"
 #include "tasks/economy/TrainSiegeTankTask.h"
@@ -39,10 +43,10 @@ std::vector<TaskGenerator> generatorTable() {
         toCome("Generate BuildFactoryTask"),
         toCome("Generate BuildStarportTask"),
         toCome("Generate BuildScienceFacilityTask"),
-        toCome("Generate AddonBuildComSatTask"),
-        toCome("Generate AddonBuildMachineShopTask"),
-        toCome("Generate AddonBuildControlTowerTask"),
+        {"Generate AddonBuildComSatTask", AddonBuildComSatTask::generate},
+        {"Generate AddonBuildMachineShopTask", AddonBuildMachineShopTask::generate},
+        {"Generate AddonBuildControlTowerTask", AddonBuildControlTowerTask::generate},
         toCome("Generate ScanTargetTask"),
-        toCome("Generate ResearchTask"),
+        {"Generate ResearchTask", ResearchTask::generate},
     };
 }
