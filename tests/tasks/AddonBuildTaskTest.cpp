@@ -60,9 +60,12 @@ TEST(AddonGeneratorTest, OneOpenTaskForEveryFinishedLandedBuildingWithoutAddonOr
         w.place(UnitTypes::Terran_Command_Center);
         if (academy) w.place(UnitTypes::Terran_Academy);
     };
-    auto firstOf = [](AddonWorld& w, UnitType type) { return w.env().completedAgentsOfUnitType(type).begin()->second; };
+    auto firstOf = [](AddonWorld& w, UnitType type) {
+        return w.env().completedAgentsOfUnitType(type).begin()->second;
+    };
     const GeneratorCase cases[] = {
-        {"two free Factories", factories, AddonBuildMachineShopTask::generate, TaskType::AddonBuildMachineShop, 2},
+        {"two free Factories", factories, AddonBuildMachineShopTask::generate,
+         TaskType::AddonBuildMachineShop, 2},
         {"one held by an add-on task",
          [&](AddonWorld& w) {
              factories(w);
@@ -184,10 +187,12 @@ TEST(AddonAptitudeTest, OnlyAnIdleLandedBuildingOfTheCarryingTypeWithoutAddonOrA
     const Case cases[] = {
         {"idle Factory", UnitTypes::Terran_Factory, [](AddonWorld&, Agent*) {}, 1.0},
         {"Barracks", UnitTypes::Terran_Barracks, [](AddonWorld&, Agent*) {}, -1.0},
-        {"lifted", UnitTypes::Terran_Factory, [](AddonWorld& w, Agent* a) { w.s.state(a->unit).lifted = true; },
-         -1.0},
+        {"lifted", UnitTypes::Terran_Factory,
+         [](AddonWorld& w, Agent* a) { w.s.state(a->unit).lifted = true; }, -1.0},
         {"training", UnitTypes::Terran_Factory,
-         [](AddonWorld& w, Agent* a) { w.s.state(a->unit).trainingQueue.push_back(UnitTypes::Terran_Vulture); },
+         [](AddonWorld& w, Agent* a) {
+             w.s.state(a->unit).trainingQueue.push_back(UnitTypes::Terran_Vulture);
+         },
          -1.0},
         {"with its Machine Shop", UnitTypes::Terran_Factory,
          [](AddonWorld& w, Agent* a) { w.attach(a, UnitTypes::Terran_Machine_Shop); }, -1.0},

@@ -25,7 +25,8 @@ struct ResearchWorld : MarketWorld {
     }
     std::vector<ResearchTask*> research() {
         std::vector<ResearchTask*> found;
-        for (Task* t : environment->tasksOfType(TaskType::Research)) found.push_back(static_cast<ResearchTask*>(t));
+        for (Task* t : environment->tasksOfType(TaskType::Research))
+            found.push_back(static_cast<ResearchTask*>(t));
         return found;
     }
     // What the one live research task is about, or "none".
@@ -47,78 +48,91 @@ class ResearchTaskTest : public ::testing::Test, public ResearchWorld {};
 
 struct GeneratorCase {
     const char* name;
-    std::function<void(ResearchWorld&)> setup;
     const char* ordered;
+    std::function<void(ResearchWorld&)> setup;
 };
 
 TEST(ResearchGeneratorTest, OrdersTheFirstTechThenUpgradeThatTheArmyUsesAndAnIdleBuildingCanStart) {
     auto marines = [](ResearchWorld& w, int count) { w.place(UnitTypes::Terran_Marine, count); };
     const GeneratorCase cases[] = {
-        {"14 combat units", [&](ResearchWorld& w) {
+        {"14 combat units", "none",
+         [&](ResearchWorld& w) {
              marines(w, 14);
              w.place(UnitTypes::Terran_Academy);
-         }, "none"},
-        {"15 combat units", [&](ResearchWorld& w) {
+         }},
+        {"15 combat units", "Research Stim Packs",
+         [&](ResearchWorld& w) {
              marines(w, 15);
              w.place(UnitTypes::Terran_Academy);
-         }, "Research Stim Packs"},
-        {"workers are no army", [&](ResearchWorld& w) {
+         }},
+        {"workers are no army", "none",
+         [&](ResearchWorld& w) {
              marines(w, 14);
              w.place(UnitTypes::Terran_SCV, 5);
              w.place(UnitTypes::Terran_Academy);
-         }, "none"},
-        {"a tech nobody ready would use", [&](ResearchWorld& w) {
+         }},
+        {"a tech nobody ready would use", "none",
+         [&](ResearchWorld& w) {
              w.place(UnitTypes::Terran_Goliath, 15);
              w.place(UnitTypes::Terran_Control_Tower);
-         }, "none"},
-        {"its user ready", [&](ResearchWorld& w) {
+         }},
+        {"its user ready", "Research Cloaking Field",
+         [&](ResearchWorld& w) {
              w.place(UnitTypes::Terran_Goliath, 15);
              w.place(UnitTypes::Terran_Wraith);
              w.place(UnitTypes::Terran_Control_Tower);
-         }, "Research Cloaking Field"},
-        {"the user unfinished", [&](ResearchWorld& w) {
+         }},
+        {"the user unfinished", "none",
+         [&](ResearchWorld& w) {
              w.place(UnitTypes::Terran_Goliath, 15);
              w.s.underConstruction(w.place(UnitTypes::Terran_Wraith)->unit, 50);
              w.place(UnitTypes::Terran_Control_Tower);
-         }, "none"},
-        {"the only researcher busy: the next candidate", [&](ResearchWorld& w) {
+         }},
+        {"the only researcher busy: the next candidate", "Research Terran Infantry Armor",
+         [&](ResearchWorld& w) {
              marines(w, 15);
              w.s.state(w.place(UnitTypes::Terran_Academy)->unit).upgrade = UpgradeTypes::U_238_Shells;
              w.place(UnitTypes::Terran_Engineering_Bay);
-         }, "Research Terran Infantry Armor"},
-        {"a second researcher idle", [&](ResearchWorld& w) {
+         }},
+        {"a second researcher idle", "Research Stim Packs",
+         [&](ResearchWorld& w) {
              marines(w, 15);
              w.s.state(w.place(UnitTypes::Terran_Academy)->unit).upgrade = UpgradeTypes::U_238_Shells;
              w.place(UnitTypes::Terran_Academy);
-         }, "Research Stim Packs"},
-        {"a tech known already", [&](ResearchWorld& w) {
+         }},
+        {"a tech known already", "Research U-238 Shells",
+         [&](ResearchWorld& w) {
              marines(w, 15);
              w.place(UnitTypes::Terran_Academy);
              w.s.research(0, TechTypes::Stim_Packs);
-         }, "Research U-238 Shells"},
-        {"the tech comes first", [&](ResearchWorld& w) {
+         }},
+        {"the tech comes first", "Research Stim Packs",
+         [&](ResearchWorld& w) {
              marines(w, 15);
              w.place(UnitTypes::Terran_Engineering_Bay);
              w.place(UnitTypes::Terran_Academy);
-         }, "Research Stim Packs"},
-        {"an upgrade at its top level", [&](ResearchWorld& w) {
+         }},
+        {"an upgrade at its top level", "Research Terran Infantry Weapons",
+         [&](ResearchWorld& w) {
              marines(w, 15);
              w.place(UnitTypes::Terran_Engineering_Bay);
              w.s.setUpgradeLevel(0, UpgradeTypes::Terran_Infantry_Armor, 3);
-         }, "Research Terran Infantry Weapons"},
-        {"the next levels wait for a Science Facility", [&](ResearchWorld& w) {
+         }},
+        {"the next levels wait for a Science Facility", "none",
+         [&](ResearchWorld& w) {
              marines(w, 15);
              w.place(UnitTypes::Terran_Engineering_Bay);
              w.s.setUpgradeLevel(0, UpgradeTypes::Terran_Infantry_Armor, 1);
              w.s.setUpgradeLevel(0, UpgradeTypes::Terran_Infantry_Weapons, 1);
-         }, "none"},
-        {"with the Science Facility", [&](ResearchWorld& w) {
+         }},
+        {"with the Science Facility", "Research Terran Infantry Armor",
+         [&](ResearchWorld& w) {
              marines(w, 15);
              w.place(UnitTypes::Terran_Engineering_Bay);
              w.place(UnitTypes::Terran_Science_Facility);
              w.s.setUpgradeLevel(0, UpgradeTypes::Terran_Infantry_Armor, 1);
              w.s.setUpgradeLevel(0, UpgradeTypes::Terran_Infantry_Weapons, 1);
-         }, "Research Terran Infantry Armor"},
+         }},
     };
     for (const GeneratorCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,7 +198,8 @@ TEST_F(ResearchTaskTest, ThePriorityGrowsWithTheArmyAndIsSharedWithEarlierResear
         double first, second;
     };
     // x = 1000 (C - 15) / (earlier tasks + 1), into 60 + 10 x / (x + 1000).
-    const Row rows[] = {{10, 60.0, 60.0}, {15, 60.0, 60.0}, {25, 60 + 10 * 10000.0 / 11000, 60 + 10 * 5000.0 / 6000}};
+    const Row rows[] = {
+        {10, 60.0, 60.0}, {15, 60.0, 60.0}, {25, 60 + 10 * 10000.0 / 11000, 60 + 10 * 5000.0 / 6000}};
     int placedMarines = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.army);

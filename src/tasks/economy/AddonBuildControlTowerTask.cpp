@@ -9,8 +9,9 @@ AddonBuildControlTowerTask::AddonBuildControlTowerTask(Environment* environment)
 
 // One open task for every free Starport; the task itself waits for the prerequisites.
 void AddonBuildControlTowerTask::generate(Environment* environment) {
-    createForFreeBuildings<AddonBuildControlTowerTask>(environment, TaskType::AddonBuildControlTower,
-                                             environment->completedAgentsOfUnitType(UnitTypes::Terran_Starport));
+    createForFreeBuildings<AddonBuildControlTowerTask>(
+        environment, TaskType::AddonBuildControlTower,
+        environment->completedAgentsOfUnitType(UnitTypes::Terran_Starport));
 }
 
 void AddonBuildControlTowerTask::updatePriority() { setAddonPriority(); }

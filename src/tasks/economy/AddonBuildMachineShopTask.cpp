@@ -9,8 +9,9 @@ AddonBuildMachineShopTask::AddonBuildMachineShopTask(Environment* environment)
 
 // One open task for every free Factory; the task itself waits for the prerequisites.
 void AddonBuildMachineShopTask::generate(Environment* environment) {
-    createForFreeBuildings<AddonBuildMachineShopTask>(environment, TaskType::AddonBuildMachineShop,
-                                             environment->completedAgentsOfUnitType(UnitTypes::Terran_Factory));
+    createForFreeBuildings<AddonBuildMachineShopTask>(
+        environment, TaskType::AddonBuildMachineShop,
+        environment->completedAgentsOfUnitType(UnitTypes::Terran_Factory));
 }
 
 void AddonBuildMachineShopTask::updatePriority() { setAddonPriority(); }

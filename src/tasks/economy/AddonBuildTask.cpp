@@ -29,7 +29,8 @@ AddonBuildTask::AddonBuildTask(UnitType addonType, int code, Environment* enviro
 AddonBuildTask::~AddonBuildTask() { commit(-1); }
 
 void AddonBuildTask::commit(int sign) {
-    environment->committedMinerals = std::max(0, environment->committedMinerals + sign * addonType.mineralPrice());
+    environment->committedMinerals =
+        std::max(0, environment->committedMinerals + sign * addonType.mineralPrice());
     environment->committedGas = std::max(0, environment->committedGas + sign * addonType.gasPrice());
 }
 
@@ -108,7 +109,8 @@ void AddonBuildTask::updateNeedsMoreUnits() { needsMoreUnits = agents.empty() &&
 
 double AddonBuildTask::computeAptitude(Agent* agent) {
     Unit* building = agent->unit;
-    if (building->getType() != builderType || !building->isIdle() || !isFree(environment, building)) return -1.0;
+    if (building->getType() != builderType || !building->isIdle() || !isFree(environment, building))
+        return -1.0;
     return 1.0;
 }
 

@@ -18,9 +18,7 @@ constexpr int MinimumArmy = 15;
 // Each combat unit beyond the minimum weighs this much in the priority.
 constexpr double WeightPerUnit = 1000;
 
-bool anyReady(const UnitsByType& ready, UnitType type) {
-    return ready.count(type) > 0;
-}
+bool anyReady(const UnitsByType& ready, UnitType type) { return ready.count(type) > 0; }
 
 bool anyReady(const UnitsByType& ready, const std::set<UnitType>& types) {
     return std::any_of(types.begin(), types.end(), [&](UnitType type) { return anyReady(ready, type); });
@@ -41,8 +39,8 @@ std::set<TechType> ResearchTask::pendingTechs;
 std::set<UpgradeType> ResearchTask::pendingUpgrades;
 
 ResearchTask::ResearchTask(UpgradeType upgradeType, TechType techType, Environment* environment)
-    : Task("Research " + (upgradeType == UpgradeTypes::None ? techType.getName() : upgradeType.getName()), true,
-           100, environment),
+    : Task("Research " + (upgradeType == UpgradeTypes::None ? techType.getName() : upgradeType.getName()),
+           true, 100, environment),
       upgradeType(upgradeType),
       techType(techType) {
     types.insert(TaskType::Research);
