@@ -1,5 +1,8 @@
 #include "tasks/GeneratorTable.h"
 
+#include "tasks/economy/AddonBuildComSatTask.h"
+#include "tasks/economy/AddonBuildControlTowerTask.h"
+#include "tasks/economy/AddonBuildMachineShopTask.h"
 #include "tasks/economy/BuildAcademyTask.h"
 #include "tasks/economy/BuildBarracksTask.h"
 #include "tasks/economy/BuildCommandTask.h"
@@ -12,6 +15,7 @@
 #include "tasks/economy/BuildTask.h"
 #include "tasks/economy/RecollectGasTask.h"
 #include "tasks/economy/RecollectMinTask.h"
+#include "tasks/economy/ResearchTask.h"
 #include "tasks/economy/TrainMarineTask.h"
 #include "tasks/economy/TrainMedicTask.h"
 #include "tasks/economy/TrainSiegeTankTask.h"
@@ -52,10 +56,10 @@ std::vector<TaskGenerator> generatorTable() {
         {"Generate BuildFactoryTask", BuildFactoryTask::generate},
         {"Generate BuildStarportTask", BuildStarportTask::generate},
         {"Generate BuildScienceFacilityTask", BuildScienceFacilityTask::generate},
-        toCome("Generate AddonBuildComSatTask"),
-        toCome("Generate AddonBuildMachineShopTask"),
-        toCome("Generate AddonBuildControlTowerTask"),
+        {"Generate AddonBuildComSatTask", AddonBuildComSatTask::generate},
+        {"Generate AddonBuildMachineShopTask", AddonBuildMachineShopTask::generate},
+        {"Generate AddonBuildControlTowerTask", AddonBuildControlTowerTask::generate},
         toCome("Generate ScanTargetTask"),
-        toCome("Generate ResearchTask"),
+        {"Generate ResearchTask", ResearchTask::generate},
     };
 }

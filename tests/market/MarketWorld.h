@@ -40,6 +40,13 @@ public:
         task->addAgent(agent);
     }
 
+    // Takes the task out and deletes it, as the market does with a finished one.
+    void removeTask(Task* task) {
+        environment->tasks.erase(task);
+        task->releaseAgents();
+        delete task;
+    }
+
     Environment& env() { return *environment; }
 
     sim::Scenario s;

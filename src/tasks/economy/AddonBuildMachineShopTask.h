@@ -1,0 +1,10 @@
+#pragma once
+#include "tasks/economy/AddonBuildTask.h"
+
+// Attaches a Machine Shop to a Factory.
+class AddonBuildMachineShopTask : public AddonBuildTask {
+public:
+    explicit AddonBuildMachineShopTask(Environment* environment);
+    static void generate(Environment* environment);
+    void updatePriority() override;
+};

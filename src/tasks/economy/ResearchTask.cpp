@@ -1,0 +1,190 @@
+#include "tasks/economy/ResearchTask.h"
+
+#include <algorithm>
+
+#include "agents/Agent.h"
+#include "market/TaskType.h"
+#include "tasks/economy/EconomyPriority.h"
+#include "tasks/economy/MoneyReservation.h"
+
+using namespace BWAPI;
+
+namespace {
+
+using UnitsByType = std::map<UnitType, std::vector<Unit*>>;
+
+// Research waits for an army of this many combat units.
+constexpr int MinimumArmy = 15;
+// Each combat unit beyond the minimum weighs this much in the priority.
+constexpr double WeightPerUnit = 1000;
+
+bool anyReady(const UnitsByType& ready, UnitType type) { return ready.count(type) > 0; }
+
+bool anyReady(const UnitsByType& ready, const std::set<UnitType>& types) {
+    return std::any_of(types.begin(), types.end(), [&](UnitType type) { return anyReady(ready, type); });
+}
+
+// The first idle ready unit of the type, or null.
+Unit* firstIdle(const UnitsByType& ready, UnitType type) {
+    auto found = ready.find(type);
+    if (found == ready.end()) return nullptr;
+    for (Unit* unit : found->second)
+        if (unit->isIdle()) return unit;
+    return nullptr;
+}
+
+}  // namespace
+
+std::set<TechType> ResearchTask::pendingTechs;
+std::set<UpgradeType> ResearchTask::pendingUpgrades;
+
+ResearchTask::ResearchTask(UpgradeType upgradeType, TechType techType, Environment* environment)
+    : Task("Research " + (upgradeType == UpgradeTypes::None ? techType.getName() : upgradeType.getName()),
+           true, 100, environment),
+      upgradeType(upgradeType),
+      techType(techType) {
+    types.insert(TaskType::Research);
+}
+
+ResearchTask::~ResearchTask() {
+    if (isUpgrade())
+        pendingUpgrades.erase(upgradeType);
+    else
+        pendingTechs.erase(techType);
+}
+
+// --- Generators ---
+
+// One walk over the agents serves every count the generators ask for.
+ResearchTask::ReadyUnits ResearchTask::readyUnitsByType(const Environment* environment) {
+    ReadyUnits ready;
+    for (const auto& entry : environment->agentsByUnit)
+        if (entry.second->isUsable()) ready[entry.first->getType()].push_back(entry.first);
+    return ready;
+}
+
+void ResearchTask::generate(Environment* environment) {
+    if (environment->combatUnits() < MinimumArmy) return;
+    Player* self = environment->self;
+    const ReadyUnits ready = readyUnitsByType(environment);
+    if (!generateTech(environment, self, ready)) generateUpgrade(environment, self, ready);
+}
+
+// The techs in id order: the first one that is not on order or known, that
+// a ready unit would use and that an idle building can research.
+bool ResearchTask::generateTech(Environment* environment, Player* self, const ReadyUnits& ready) {
+    const Race race = self->getRace();
+    for (TechType tech : TechTypes::allTechTypes()) {
+        if (tech == TechTypes::None || tech.getRace() != race) continue;
+        if (pendingTechs.count(tech) || self->hasResearched(tech)) continue;
+        if (!anyReady(ready, tech.whatUses())) continue;
+        if (!firstIdle(ready, tech.whatResearches())) continue;
+        environment->addTask(new ResearchTask(UpgradeTypes::None, tech, environment));
+        pendingTechs.insert(tech);
+        return true;
+    }
+    return false;
+}
+
+// The upgrades in id order: the first one not on order and below its top
+// level, that a ready unit would use, whose next level's required building
+// is ready and that an idle building can start.
+bool ResearchTask::generateUpgrade(Environment* environment, Player* self, const ReadyUnits& ready) {
+    const Race race = self->getRace();
+    for (UpgradeType upgrade : UpgradeTypes::allUpgradeTypes()) {
+        if (upgrade == UpgradeTypes::None || upgrade.getRace() != race) continue;
+        if (pendingUpgrades.count(upgrade)) continue;
+        const int level = self->getUpgradeLevel(upgrade);
+        if (level >= upgrade.maxRepeats()) continue;
+        if (!anyReady(ready, upgrade.whatUses())) continue;
+        const UnitType required = upgrade.whatsRequired(level + 1);
+        if (required != UnitTypes::None && !anyReady(ready, required)) continue;
+        if (!firstIdle(ready, upgrade.whatUpgrades())) continue;
+        environment->addTask(new ResearchTask(upgrade, TechTypes::None, environment));
+        pendingUpgrades.insert(upgrade);
+        return true;
+    }
+    return false;
+}
+
+// --- The task ---
+
+void ResearchTask::updatePriority() {
+    const double army = std::max(environment->combatUnits() - MinimumArmy, 0);
+    const double earlier =
+        double(environment->tasksOfTypeCreatedBefore(TaskType::Research, createdFrame).size());
+    priority = economyPriority(WeightPerUnit * army / (earlier + 1));
+}
+
+UnitType ResearchTask::researcherType() const {
+    return isUpgrade() ? upgradeType.whatUpgrades() : techType.whatResearches();
+}
+
+bool ResearchTask::isDone(Unit* building) const {
+    return (isUpgrade() ? building->getRemainingUpgradeTime() : building->getRemainingResearchTime()) <= 0;
+}
+
+// Every level is reserved at the first level's price.
+bool ResearchTask::reservePrice() {
+    if (isUpgrade()) return reserveMoney(environment, upgradeType.mineralPrice(1), upgradeType.gasPrice(1));
+    return reserveMoney(environment, techType.mineralPrice(), techType.gasPrice());
+}
+
+void ResearchTask::evaluateStatus() {
+    canExecute = !agents.empty();
+    if (!canExecute) {
+        message = "No unit assigned.";
+        status = TaskStatus::Blocked;
+        return;
+    }
+    Unit* building = (*agents.begin())->unit;
+    if (!building->exists()) {
+        message = "Unit doesn't exist.";
+        status = TaskStatus::Failed;
+        return;
+    }
+    if (status == TaskStatus::InProgress) {
+        if (isDone(building)) {
+            message = "Done.";
+            status = TaskStatus::Completed;
+        } else {
+            message = "No issues.";
+        }
+        return;
+    }
+    if (status != TaskStatus::NotEvaluated) {
+        message = "No issues.";
+        return;
+    }
+    // Only a task that has never waited reserves its price.
+    canExecute = reservePrice();
+    if (!canExecute) {
+        message = "Not enough resources.";
+        status = TaskStatus::Blocked;
+    }
+}
+
+void ResearchTask::updateNeedsMoreUnits() { needsMoreUnits = agents.empty(); }
+
+double ResearchTask::computeAptitude(Agent* agent) {
+    Unit* building = agent->unit;
+    if (building->getType() != researcherType() || building->isUpgrading() || building->isResearching())
+        return -1.0;
+    return 1.0;
+}
+
+bool ResearchTask::execute(Agent* agent) {
+    if (status == TaskStatus::InProgress) return true;
+    Unit* building = agent->unit;
+    if (!building->exists()) {
+        message = "Unit doesn't exist.";
+        status = TaskStatus::Failed;
+        return false;
+    }
+    // A building still busy with other work is asked again on its next turn.
+    if (!building->isIdle()) return true;
+    const bool ordered = isUpgrade() ? building->upgrade(upgradeType) : building->research(techType);
+    // A refusal leaves the message as it was.
+    status = ordered ? TaskStatus::InProgress : TaskStatus::Failed;
+    return ordered;
+}
