@@ -296,6 +296,27 @@ TEST_F(ResearchTaskTest, ExecuteOrdersOnceTheBuildingIsIdleAndARefusalFailsTheTa
     EXPECT_EQ(task->message, "None specified.");
 }
 
+// An order the money cannot pay would be refused and made again at once:
+// the building waits, and orders the next level at that level's price.
+TEST_F(ResearchTaskTest, WithoutTheMoneyTheBuildingWaitsInsteadOfARefusedOrder) {
+    Agent* bay = place(UnitTypes::Terran_Engineering_Bay);
+    place(UnitTypes::Terran_Science_Facility);  // the second level needs it
+    s.setUpgradeLevel(0, UpgradeTypes::Terran_Infantry_Armor, 1);
+    const int minerals = UpgradeTypes::Terran_Infantry_Armor.mineralPrice(2);
+    const int gas = UpgradeTypes::Terran_Infantry_Armor.gasPrice(2);
+    s.setResources(0, minerals - 1, gas);
+    auto* task = addTask(UpgradeTypes::Terran_Infantry_Armor, TechTypes::None);
+    give(bay, task);
+    EXPECT_TRUE(task->execute(bay));
+    EXPECT_EQ(task->status, TaskStatus::NotEvaluated);
+    EXPECT_TRUE(s.ordersOf(bay->unit).empty());
+
+    s.setResources(0, minerals, gas);
+    EXPECT_TRUE(task->execute(bay));
+    EXPECT_EQ(task->status, TaskStatus::InProgress);
+    ASSERT_EQ(s.ordersOf(bay->unit).size(), 1u);
+}
+
 TEST_F(ResearchTaskTest, AHolderThatNoLongerExistsFailsTheTask) {
     Agent* academy = place(UnitTypes::Terran_Academy);
     auto* task = addTask(UpgradeTypes::None, TechTypes::Stim_Packs);

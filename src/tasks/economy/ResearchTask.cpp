@@ -125,6 +125,15 @@ bool ResearchTask::isDone(Unit* building) const {
 }
 
 // Every level is reserved at the first level's price.
+bool ResearchTask::canPayOrder() const {
+    Player* self = environment->self;
+    if (isUpgrade()) {
+        const int level = self->getUpgradeLevel(upgradeType) + 1;
+        return self->minerals() >= upgradeType.mineralPrice(level) && self->gas() >= upgradeType.gasPrice(level);
+    }
+    return self->minerals() >= techType.mineralPrice() && self->gas() >= techType.gasPrice();
+}
+
 bool ResearchTask::reservePrice() {
     if (isUpgrade()) return reserveMoney(environment, upgradeType.mineralPrice(1), upgradeType.gasPrice(1));
     return reserveMoney(environment, techType.mineralPrice(), techType.gasPrice());
@@ -183,6 +192,10 @@ bool ResearchTask::execute(Agent* agent) {
     }
     // A building still busy with other work is asked again on its next turn.
     if (!building->isIdle()) return true;
+    // Without the money the host would refuse the order, the task would fail
+    // and the generator would order the same again a frame later, over and
+    // over: the building waits for the money instead.
+    if (!canPayOrder()) return true;
     const bool ordered = isUpgrade() ? building->upgrade(upgradeType) : building->research(techType);
     // A refusal leaves the message as it was.
     status = ordered ? TaskStatus::InProgress : TaskStatus::Failed;
