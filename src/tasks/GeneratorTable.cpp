@@ -17,6 +17,8 @@
 #include "tasks/economy/TrainSiegeTankTask.h"
 #include "tasks/economy/TrainWorkerTask.h"
 #include "tasks/economy/TrainWraithTask.h"
+#include "tasks/military/AttackUnitTask.h"
+#include "tasks/military/ScanTargetTask.h"
 
 namespace {
 
@@ -41,7 +43,7 @@ std::vector<TaskGenerator> generatorTable() {
         {"Generate TrainWraithTask", TrainWraithTask::generate},
         toCome("Generate ExploreSectorTask"),
         toCome("Generate AssaultSectorTask"),
-        toCome("Generate AttackUnitTask"),
+        {"Generate AttackUnitTask", AttackUnitTask::generate},
         toCome("Generate ProtectUnitTask"),
         toCome("Generate MoveCommandTask"),
         {"Generate BuildCommandTask", BuildCommandTask::generate},
@@ -53,7 +55,7 @@ std::vector<TaskGenerator> generatorTable() {
         toCome("Generate AddonBuildComSatTask"),
         toCome("Generate AddonBuildMachineShopTask"),
         toCome("Generate AddonBuildControlTowerTask"),
-        toCome("Generate ScanTargetTask"),
+        {"Generate ScanTargetTask", ScanTargetTask::generate},
         toCome("Generate ResearchTask"),
     };
 }
