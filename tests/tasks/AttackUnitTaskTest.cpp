@@ -271,6 +271,17 @@ TEST_F(AttackUnitTaskTest, HoldersThatCannotHitTheTargetsLayerAreDroppedAsItLift
     EXPECT_TRUE(task->agents.empty());
 }
 
+// A flyer is in the air like a lifted building: an air-only holder keeps it.
+TEST_F(AttackUnitTaskTest, AnAirOnlyHolderKeepsAFlyingTarget) {
+    AttackUnitTask* task = attack(enemy(UnitTypes::Terran_Wraith, 1200, 1200));
+    Agent* valkyrie = agentFor(UnitTypes::Terran_Valkyrie, Position(600, 500));
+    ASSERT_GT(task->computeAptitude(valkyrie), 0.0);
+    give(valkyrie, task);
+    task->evaluateStatus();
+    EXPECT_EQ(task->message, "No issues.");
+    EXPECT_EQ(valkyrie->task, task);
+}
+
 TEST_F(AttackUnitTaskTest, AnAgentShootsItsTargetInReachElseTheWorstArmedEnemyInReachElseClosesIn) {
     struct Case {
         const char* what;

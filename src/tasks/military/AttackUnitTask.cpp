@@ -41,8 +41,7 @@ double AttackUnitTask::computeAptitude(Agent* agent) {
     if (!agent->hasType(AgentType::Attacker)) return -1.0;
     Unit* unit = agent->unit;
     const UnitType type = unit->getType();
-    const bool canHit = isFlying(target) ? type.airWeapon() != WeaponTypes::None : agent->hasGroundWeapon();
-    if (!canHit) return -1.0;
+    if (!canHitTarget(agent)) return -1.0;
     // In double: the host answers the largest int for a target out of reach.
     const double gap = std::max(double(unit->getDistance(target)) - type.seekRange(), 0.0);
     double aptitude = 100.0 / (gap + 1);
@@ -84,13 +83,18 @@ void AttackUnitTask::evaluateStatus() {
     }
 }
 
+// A flyer counts as in the air like a lifted building: asking about the
+// lift alone would drop an air-only holder from every flying target.
+bool AttackUnitTask::canHitTarget(const Agent* agent) const {
+    return isFlying(target) ? agent->hasAirWeapon() : agent->hasGroundWeapon();
+}
+
 bool AttackUnitTask::keepHoldersThatCanHit() {
-    const bool lifted = target->isLifted();
     // A copy: detaching changes the set.
     const std::vector<Agent*> holders(agents.begin(), agents.end());
     bool anyCanHit = false;
     for (Agent* agent : holders) {
-        if (lifted ? agent->hasAirWeapon() : agent->hasGroundWeapon()) {
+        if (canHitTarget(agent)) {
             anyCanHit = true;
             continue;
         }

@@ -31,6 +31,9 @@ public:
 private:
     // The first failure of the target that ends the task, or null.
     const char* targetFailure() const;
+    // Whether the agent has a weapon for the target's layer: the air for a
+    // flyer or a lifted building, the ground otherwise.
+    bool canHitTarget(const Agent* agent) const;
     // Drops the holders without a weapon for the target's layer; whether any remains.
     bool keepHoldersThatCanHit();
     // Looks through the units for the target or the most threatening armed
