@@ -22,7 +22,9 @@
 #include "tasks/economy/TrainWorkerTask.h"
 #include "tasks/economy/TrainWraithTask.h"
 #include "tasks/military/AssaultSectorTask.h"
+#include "tasks/military/AttackUnitTask.h"
 #include "tasks/military/ProtectUnitTask.h"
+#include "tasks/military/ScanTargetTask.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ std::vector<TaskGenerator> generatorTable() {
         {"Generate TrainWraithTask", TrainWraithTask::generate},
         toCome("Generate ExploreSectorTask"),
         {"Generate AssaultSectorTask", AssaultSectorTask::generate},
-        toCome("Generate AttackUnitTask"),
+        {"Generate AttackUnitTask", AttackUnitTask::generate},
         {"Generate ProtectUnitTask", ProtectUnitTask::generate},
         toCome("Generate MoveCommandTask"),
         {"Generate BuildCommandTask", BuildCommandTask::generate},
@@ -59,7 +61,7 @@ std::vector<TaskGenerator> generatorTable() {
         {"Generate AddonBuildComSatTask", AddonBuildComSatTask::generate},
         {"Generate AddonBuildMachineShopTask", AddonBuildMachineShopTask::generate},
         {"Generate AddonBuildControlTowerTask", AddonBuildControlTowerTask::generate},
-        toCome("Generate ScanTargetTask"),
+        {"Generate ScanTargetTask", ScanTargetTask::generate},
         {"Generate ResearchTask", ResearchTask::generate},
     };
 }

@@ -1,0 +1,81 @@
+#include "tasks/military/ScanTargetTask.h"
+
+#include "agents/Agent.h"
+#include "market/TaskType.h"
+#include "world/UnitValues.h"
+
+using namespace BWAPI;
+
+namespace {
+
+// Armed units near the target it takes for a sweep to be worth its energy.
+// The energy comes back slowly (50 take 1600 frames) and a sweep reveals the
+// place for only 262 frames: with nobody there to shoot, it is wasted. One
+// unit that can hit the target already makes it worth it, so we ask for one
+// rather than a group of five: waiting for five would leave a smaller group
+// to die to what it cannot see.
+constexpr int ShootersForScan = 1;
+
+}  // namespace
+
+ScanTargetTask::ScanTargetTask(Unit* target, Environment* environment)
+    : UnitTargetTask("Scan target", TaskType::ScanTarget, target, environment) {}
+
+void ScanTargetTask::generate(Environment* environment) {
+    generateFor<ScanTargetTask>(environment, TaskType::ScanTarget,
+                                [](Unit* unit) { return unit->isVisible() && !unit->isDetected(); });
+}
+
+// Hard-hitting, badly hurt and cheap targets first: they are the quickest
+// gain for the energy.
+void ScanTargetTask::updatePriority() {
+    const UnitType type = target->getType();
+    const double worth = woundFactor(target) / typeValue(type);
+    const double x = (airDamage(type) + groundDamage(type) + 1) * worth;
+    setTargetPriority(x);
+}
+
+void ScanTargetTask::updateNeedsMoreUnits() { needsMoreUnits = agents.empty(); }
+
+double ScanTargetTask::computeAptitude(Agent* agent) {
+    const UnitType type = agent->unit->getType();
+    if (type != UnitTypes::Terran_Comsat_Station) return -1.0;
+    return double(agent->unit->getEnergy()) / type.maxEnergy();
+}
+
+void ScanTargetTask::evaluateStatus() {
+    if (isTargetDestroyed()) return settle(TaskStatus::Failed, "Target doesn't exist.");
+    if (!target->isVisible()) return settle(TaskStatus::Failed, "Target is no longer visible.");
+    if (target->isDetected()) return settle(TaskStatus::Completed, "Target is dectected.");
+    canExecute = !agents.empty();
+    if (!canExecute) return settle(TaskStatus::Blocked, "No unit assigned.");
+    const int energy = (*agents.begin())->unit->getEnergy();
+    canExecute = energy >= TechTypes::Scanner_Sweep.energyUsed();
+    if (!canExecute) return settle(TaskStatus::Blocked, "Not enough energy.");
+    // Blocked holds the sweep back as well: the energy waits for someone to shoot.
+    canExecute = armedAttackersNearTarget() >= ShootersForScan;
+    if (!canExecute) return settle(TaskStatus::Blocked, "No unit in range of target.");
+    settle(TaskStatus::InProgress, "No issues.");
+}
+
+void ScanTargetTask::settle(int code, const char* text) {
+    status = code;
+    message = text;
+}
+
+int ScanTargetTask::armedAttackersNearTarget() const {
+    const bool flying = target->getType().isFlyer();
+    int count = 0;
+    for (const auto& entry : environment->agentsNear(target->getPosition())) {
+        const Agent* agent = entry.second;
+        if (!agent->hasType(AgentType::Attacker)) continue;
+        const UnitType type = agent->unit->getType();
+        const WeaponType weapon = flying ? type.airWeapon() : type.groundWeapon();
+        if (weapon != WeaponTypes::None) ++count;
+    }
+    return count;
+}
+
+bool ScanTargetTask::execute(Agent* agent) {
+    return agent->unit->useTech(TechTypes::Scanner_Sweep, target->getPosition());
+}
