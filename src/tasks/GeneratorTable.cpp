@@ -17,6 +17,7 @@
 #include "tasks/economy/TrainSiegeTankTask.h"
 #include "tasks/economy/TrainWorkerTask.h"
 #include "tasks/economy/TrainWraithTask.h"
+#include "tasks/military/ExploreSectorTask.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ std::vector<TaskGenerator> generatorTable() {
         {"Generate TrainMedicTask", TrainMedicTask::generate},
         {"Generate TrainSiegeTankTask", TrainSiegeTankTask::generate},
         {"Generate TrainWraithTask", TrainWraithTask::generate},
-        toCome("Generate ExploreSectorTask"),
+        {"Generate ExploreSectorTask", ExploreSectorTask::generate},
         toCome("Generate AssaultSectorTask"),
         toCome("Generate AttackUnitTask"),
         toCome("Generate ProtectUnitTask"),
