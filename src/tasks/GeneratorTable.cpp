@@ -18,6 +18,7 @@
 #include "tasks/economy/TrainWorkerTask.h"
 #include "tasks/economy/TrainWraithTask.h"
 #include "tasks/military/ExploreSectorTask.h"
+#include "tasks/military/MoveCommandTask.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ std::vector<TaskGenerator> generatorTable() {
         toCome("Generate AssaultSectorTask"),
         toCome("Generate AttackUnitTask"),
         toCome("Generate ProtectUnitTask"),
-        toCome("Generate MoveCommandTask"),
+        {"Generate MoveCommandTask", MoveCommandTask::generate},
         {"Generate BuildCommandTask", BuildCommandTask::generate},
         {"Generate BuildEngineeringTask", BuildEngineeringTask::generate},
         {"Generate BuildAcademyTask", BuildAcademyTask::generate},
