@@ -402,6 +402,24 @@ TEST_F(ExploreSectorTaskTest, AnExplorerShotAtMarksTheQuadrantDropsTheTaskAndHea
     EXPECT_EQ(s.ordersOf(scout->unit).back().target, home->unit->getID());
 }
 
+// Kept on its task by a hold that forbids retreating, the explorer goes on,
+// but the quadrant is marked all the same.
+TEST_F(ExploreSectorTaskTest, AnExplorerShotAtThatMayNotRetreatStillMarksTheQuadrant) {
+    agentFor(UnitTypes::Terran_Command_Center, Position(200, 200));
+    start();
+    ExploreSectorTask* task = explore(sector(40, 40));
+    task->canExecute = true;
+    Agent* scout = agentFor(UnitTypes::Terran_Science_Vessel, Position(1000, 1000));
+    give(scout, task);
+    scout->mayRetreat = 0;
+    s.state(scout->unit).underAttackUntil = s.engine().frame() + 48;
+    scout->step();
+    EXPECT_TRUE(quadrantOf(task->sector)->explored);
+    EXPECT_EQ(scout->task, task);
+    ASSERT_EQ(s.ordersOf(scout->unit).size(), 1u);
+    EXPECT_EQ(s.ordersOf(scout->unit).back().command, UnitCommandTypes::Move);
+}
+
 // --- The explorer's markers ---
 
 TEST_F(ExploreSectorTaskTest, EveryKindOfExplorerMarksItsWayToTheSector) {
