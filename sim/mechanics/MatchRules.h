@@ -13,6 +13,8 @@ class MatchRules {
 public:
     explicit MatchRules(Engine& engine) : engine(engine) {}
     void enableMeleeEnd() { meleeEnd = true; }
+    // For a test that watches a game past the point where it would be won.
+    void disableMeleeEnd() { meleeEnd = false; }
     bool meleeEndEnabled() const { return meleeEnd; }
     // One frame of this part of the game's rules.
     void step();

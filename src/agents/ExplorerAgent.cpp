@@ -2,7 +2,22 @@
 
 #include "agents/BaseAgent.h"
 #include "market/Task.h"
+#include "market/TaskType.h"
+#include "tasks/military/ExploreSectorTask.h"
 #include "world/Environment.h"
+#include "world/MapSector.h"
+#include "world/Quadrant.h"
+
+using namespace BWAPI;
+
+namespace {
+
+// Half the side of the marker on a sector's centre, in pixels.
+constexpr int CentreMarker = 5;
+// A sector's side, in pixels.
+constexpr int SectorPixels = 10 * TILE_SIZE;
+
+}  // namespace
 
 ExplorerAgent::ExplorerAgent(BWAPI::Unit* unit, Environment* environment) : Agent(unit, environment) {
     types.insert(AgentType::Explorer);
@@ -13,11 +28,15 @@ void ExplorerAgent::act() {
 }
 
 // A military task sets mayRetreat to 0 while it holds the unit: then the
-// unit fights on and its task goes on. The explore task's marking of its
-// quadrant as explored comes with that task.
+// unit fights on and its task goes on. An explorer shot at on its way marks
+// its quadrant explored, so that no other scout is sent into the fire.
 void ExplorerAgent::retreat() {
     if (!unit->isUnderAttack()) return;
     if (task) {
+        if (task->hasType(TaskType::ExploreSector)) {
+            Quadrant* quadrant = environment->quadrantOf(static_cast<ExploreSectorTask*>(task)->sector);
+            if (quadrant) quadrant->explored = true;
+        }
         if (mayRetreat != 1) return;
         task->removeAgent(this);
         heldTime = 0;
@@ -28,4 +47,27 @@ void ExplorerAgent::retreat() {
     BaseAgent* base = environment->nearestCompletedBase(unit->getPosition());
     if (base && unit->getOrderTarget() != base->unit) unit->rightClick(base->unit);
     followsTask = false;
+}
+
+void ExplorerAgent::drawStatus(int& line) {
+    Agent::drawStatus(line);
+    if (task && task->hasType(TaskType::ExploreSector))
+        drawExploration(static_cast<const ExploreSectorTask&>(*task));
+}
+
+// The line ends on the sector's centre, or on its middle when it has no ground.
+void ExplorerAgent::drawExploration(const ExploreSectorTask& exploration) const {
+    const MapSector* sector = exploration.sector;
+    const bool hasCentre = sector->center != TilePositions::None;
+    const Position at = unit->getPosition();
+    const Position corner(sector->topLeft);
+    const Position centre = hasCentre ? Position(sector->center)
+                                      : corner + Position(SectorPixels / 2, SectorPixels / 2);
+    Broodwar->drawCircle(CoordinateType::Map, at.x(), at.y(), unit->getType().dimensionRight(), Colors::Green);
+    Broodwar->drawLine(CoordinateType::Map, at.x(), at.y(), centre.x(), centre.y(), Colors::Green);
+    if (hasCentre)
+        Broodwar->drawBox(CoordinateType::Map, centre.x() - CentreMarker, centre.y() - CentreMarker,
+                          centre.x() + CentreMarker, centre.y() + CentreMarker, Colors::Green);
+    Broodwar->drawBox(CoordinateType::Map, corner.x(), corner.y(), corner.x() + SectorPixels,
+                      corner.y() + SectorPixels, Colors::Green);
 }

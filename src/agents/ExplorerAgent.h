@@ -1,6 +1,8 @@
 #pragma once
 #include "agents/Agent.h"
 
+class ExploreSectorTask;
+
 // A mobile own unit without a weapon: the explore tasks choose among these.
 class ExplorerAgent : public Agent {
 public:
@@ -8,7 +10,13 @@ public:
     // The retreat reflex: a unit under attack that no military task holds
     // drops its task and heads for the nearest usable base.
     void act() override;
+    // The agent's line, then, for an explorer on its way, the sector it is
+    // headed for.
+    void drawStatus(int& line) override;
 
 protected:
     void retreat();
+
+private:
+    void drawExploration(const ExploreSectorTask& exploration) const;
 };

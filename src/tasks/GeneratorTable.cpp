@@ -23,15 +23,10 @@
 #include "tasks/economy/TrainWraithTask.h"
 #include "tasks/military/AssaultSectorTask.h"
 #include "tasks/military/AttackUnitTask.h"
+#include "tasks/military/ExploreSectorTask.h"
+#include "tasks/military/MoveCommandTask.h"
 #include "tasks/military/ProtectUnitTask.h"
 #include "tasks/military/ScanTargetTask.h"
-
-namespace {
-
-// A family not built yet: its row keeps its place and label.
-TaskGenerator toCome(const char* label) { return TaskGenerator{label, nullptr}; }
-
-}  // namespace
 
 std::vector<TaskGenerator> generatorTable() {
     return {
@@ -47,11 +42,11 @@ std::vector<TaskGenerator> generatorTable() {
         {"Generate TrainMedicTask", TrainMedicTask::generate},
         {"Generate TrainSiegeTankTask", TrainSiegeTankTask::generate},
         {"Generate TrainWraithTask", TrainWraithTask::generate},
-        toCome("Generate ExploreSectorTask"),
+        {"Generate ExploreSectorTask", ExploreSectorTask::generate},
         {"Generate AssaultSectorTask", AssaultSectorTask::generate},
         {"Generate AttackUnitTask", AttackUnitTask::generate},
         {"Generate ProtectUnitTask", ProtectUnitTask::generate},
-        toCome("Generate MoveCommandTask"),
+        {"Generate MoveCommandTask", MoveCommandTask::generate},
         {"Generate BuildCommandTask", BuildCommandTask::generate},
         {"Generate BuildEngineeringTask", BuildEngineeringTask::generate},
         {"Generate BuildAcademyTask", BuildAcademyTask::generate},

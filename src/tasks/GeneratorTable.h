@@ -7,7 +7,4 @@
 // timer label. The order is part of the game plan: a generator sees the
 // tasks, and the money reserved by them, that the rows above it made in the
 // same frame. Rows 2 and 5 share a label, and so one timer.
-//
-// A row whose family is still to come has no generator yet; the Adjuntant
-// skips it.
 std::vector<TaskGenerator> generatorTable();

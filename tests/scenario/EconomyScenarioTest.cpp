@@ -9,6 +9,7 @@
 #include "agents/AgentType.h"
 #include "map/MapCatalog.h"
 #include "market/Task.h"
+#include "market/TaskType.h"
 #include "module/QuorbitalAIModule.h"
 #include "scenario/Scenario.h"
 #include "world/Environment.h"
@@ -21,10 +22,17 @@ using namespace BWAPI;
 constexpr int MatchFrames = 14400;
 constexpr int StartingWorkers = 4;
 
+bool isEconomy(const Task& task) {
+    for (int code : {TaskType::Build, TaskType::Train, TaskType::Recollect, TaskType::AddonBuild, TaskType::Research})
+        if (task.hasType(code)) return true;
+    return false;
+}
+
 // What one task showed over its life: its name, the frames it spent under
 // each message, and how it ended.
 struct TaskLife {
     std::string name;
+    bool economy = false;
     std::map<std::string, int> framesByMessage;
     int lastStatus = TaskStatus::NotEvaluated;
 };
@@ -40,6 +48,9 @@ public:
                                                                        {"Quorbital", Races::Terran},
                                                                        {"Idle", Races::Terran}});
         s->engine().setUpMeleeStart(1);
+        // The bot's army may win before the ten minutes are up; the economy
+        // is watched to the end all the same.
+        s->engine().mechanics().matchRules().disableMeleeEnd();
         s->makeCurrent(0);
         s->engine().attachModule(0, &module);
     }
@@ -66,6 +77,7 @@ private:
         for (const Task* task : world.tasks) {
             TaskLife& life = tasks[task->id];
             life.name = task->name;
+            life.economy = isEconomy(*task);
             ++life.framesByMessage[task->message];
             life.lastStatus = task->status;
         }
@@ -103,13 +115,14 @@ TEST(EconomyScenarioTest, TenMinutesAgainstAnIdlePlayerBuildTheEconomy) {
 
     // No task loops on failure: a time-out takes 3000 frames, so a kind that
     // fails five times in ten minutes fails faster than it could wait. And no
-    // task keeps one complaint for most of the match (a base guard shows no
-    // status at all, by its nature).
+    // task of the economy keeps one complaint for most of the match.
     std::map<std::string, int> failures;
     for (const auto& entry : match.tasks) {
         const TaskLife& life = entry.second;
+        // An attack ends as a failure when its target dies: only the
+        // economy's failures tell.
+        if (!life.economy) continue;
         if (life.lastStatus == TaskStatus::Failed) ++failures[life.name];
-        if (life.name.rfind("Protect Unit", 0) == 0) continue;
         for (const auto& waited : life.framesByMessage) {
             if (waited.first == "No issues.") continue;
             EXPECT_LT(waited.second, MatchFrames / 2) << life.name << ": " << waited.first;

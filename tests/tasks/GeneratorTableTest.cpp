@@ -22,7 +22,10 @@ TEST(GeneratorTableTest, HoldsTheTwentySevenRowsInTheirOrderUnderTheirLabels) {
         "Generate AddonBuildControlTowerTask", "Generate ScanTargetTask",       "Generate ResearchTask",
     };
     std::vector<std::string> table;
-    for (const TaskGenerator& row : generatorTable()) table.push_back(row.label);
+    for (const TaskGenerator& row : generatorTable()) {
+        table.push_back(row.label);
+        EXPECT_TRUE(row.generate) << row.label << " has no generator";
+    }
     EXPECT_EQ(table, labels);
 }
 
