@@ -199,13 +199,10 @@ void AssaultSectorTask::evaluate() {
 
 AssaultSectorTask::Survey AssaultSectorTask::survey() const {
     Survey group;
-    long long x = 0, y = 0;
     int flyers = 0;
     for (Agent* agent : agents) {
         Unit* u = agent->unit;
         UnitType type = u->getType();
-        x += u->getPosition().x();
-        y += u->getPosition().y();
         group.airDamage += airDamage(type);
         group.groundDamage += groundDamage(type);
         double hp = u->getShields() + u->getHitPoints();
@@ -218,39 +215,15 @@ AssaultSectorTask::Survey AssaultSectorTask::survey() const {
         group.armed = group.armed || type.canAttack();
         group.maxSight = std::max(group.maxSight, type.sightRange());
     }
-    const long long n = (long long)agents.size();
-    group.airShare = double(flyers) / double(n);
-    group.centre = Position(int(x / n), int(y / n));
+    group.airShare = double(flyers) / double(agents.size());
+    group.centre = SquadTactics::centreOf(agents);
     return group;
 }
 
 void AssaultSectorTask::followLeader(Position centre) {
-    if (!leader || (Broodwar->getFrameCount() % LeaderElectionFrames == 0 && !target)) leader = electLeader(centre);
+    if (!leader || (Broodwar->getFrameCount() % LeaderElectionFrames == 0 && !target))
+        leader = SquadTactics::electLeader(agents, centre, SquadTactics::Lead::Weakest);
     if (leader && leader->unit->getPosition() != Positions::None) gatherPoint = leader->unit->getPosition();
-}
-
-// The weakest, then slowest, then most central ground fighter; among
-// equals at the same distance the later one.
-Agent* AssaultSectorTask::electLeader(Position centre) const {
-    Agent* best = nullptr;
-    double bestHealth = 0, bestSpeed = 0, bestDistance = 0;
-    for (Agent* agent : agents) {
-        Unit* u = agent->unit;
-        UnitType type = u->getType();
-        if (type.isFlyer() || !type.canAttack()) continue;
-        double health = u->getShields() + u->getHitPoints();
-        double speed = type.topSpeed();
-        double distance = u->getPosition().getDistance(centre);
-        bool better = !best || health < bestHealth ||
-                      (health == bestHealth && (speed < bestSpeed || (speed == bestSpeed && distance <= bestDistance)));
-        if (better) {
-            best = agent;
-            bestHealth = health;
-            bestSpeed = speed;
-            bestDistance = distance;
-        }
-    }
-    return best;
 }
 
 // Any enemy that can do harm comes before every harmless one; among each

@@ -67,7 +67,6 @@ private:
     void evaluate();
     Survey survey() const;
     void followLeader(BWAPI::Position centre);
-    Agent* electLeader(BWAPI::Position centre) const;
     void chooseTarget(int maxSight);
     // Whether the group outclasses the known enemies of the sector's
     // quadrant by half again; keeps the force figures.

@@ -89,43 +89,9 @@ void ProtectUnitTask::placeGatherPoint() {
         if (open != Positions::None) gatherPoint = open;
         return;
     }
-    gatherPoint = centreOfMembers();
-    if (!leader) leader = electLeader(gatherPoint);
+    gatherPoint = SquadTactics::centreOf(agents);
+    if (!leader) leader = SquadTactics::electLeader(agents, gatherPoint, SquadTactics::Lead::Strongest);
     if (leader && leader->unit->getPosition() != Positions::None) gatherPoint = leader->unit->getPosition();
-}
-
-Position ProtectUnitTask::centreOfMembers() const {
-    long long x = 0, y = 0;
-    for (Agent* agent : agents) {
-        x += agent->unit->getPosition().x();
-        y += agent->unit->getPosition().y();
-    }
-    const long long n = (long long)agents.size();
-    return Position(int(x / n), int(y / n));
-}
-
-// The strongest, then slowest, then most central ground fighter; among
-// equals at the same distance the later one.
-Agent* ProtectUnitTask::electLeader(Position centre) const {
-    Agent* best = nullptr;
-    double bestHealth = 0, bestSpeed = 0, bestDistance = 0;
-    for (Agent* agent : agents) {
-        Unit* u = agent->unit;
-        UnitType type = u->getType();
-        if (type.isFlyer() || !type.canAttack()) continue;
-        double health = u->getShields() + u->getHitPoints();
-        double speed = type.topSpeed();
-        double distance = u->getPosition().getDistance(centre);
-        bool better = !best || health > bestHealth ||
-                      (health == bestHealth && (speed < bestSpeed || (speed == bestSpeed && distance <= bestDistance)));
-        if (better) {
-            best = agent;
-            bestHealth = health;
-            bestSpeed = speed;
-            bestDistance = distance;
-        }
-    }
-    return best;
 }
 
 void ProtectUnitTask::updateNeedsMoreUnits() { needsMoreUnits = int(agents.size()) < wanted; }

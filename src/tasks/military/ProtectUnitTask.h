@@ -41,6 +41,4 @@ public:
 private:
     void shareTheFighters();
     void placeGatherPoint();
-    BWAPI::Position centreOfMembers() const;
-    Agent* electLeader(BWAPI::Position centre) const;
 };

@@ -85,3 +85,36 @@ bool SquadTactics::attack(Unit* unit, Unit* target) {
     if (target == unit->getOrderTarget() || target == unit->getTarget()) return true;
     return unit->attack(target);
 }
+
+Position SquadTactics::centreOf(const Agentset& members) {
+    long long x = 0, y = 0;
+    for (Agent* member : members) {
+        x += member->unit->getPosition().x();
+        y += member->unit->getPosition().y();
+    }
+    const long long n = (long long)members.size();
+    return Position(int(x / n), int(y / n));
+}
+
+Agent* SquadTactics::electLeader(const Agentset& members, Position centre, Lead lead) {
+    Agent* best = nullptr;
+    double bestHealth = 0, bestSpeed = 0, bestDistance = 0;
+    for (Agent* member : members) {
+        Unit* u = member->unit;
+        UnitType type = u->getType();
+        if (type.isFlyer() || !type.canAttack()) continue;
+        double health = u->getShields() + u->getHitPoints();
+        double speed = type.topSpeed();
+        double distance = u->getPosition().getDistance(centre);
+        bool healthier = lead == Lead::Weakest ? health < bestHealth : health > bestHealth;
+        bool better = !best || healthier ||
+                      (health == bestHealth && (speed < bestSpeed || (speed == bestSpeed && distance <= bestDistance)));
+        if (better) {
+            best = member;
+            bestHealth = health;
+            bestSpeed = speed;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}

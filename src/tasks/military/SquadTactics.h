@@ -1,5 +1,6 @@
 #pragma once
 #include "BWAPI.h"
+#include "agents/Agentset.h"
 
 class Agent;
 class MapSector;
@@ -30,6 +31,17 @@ public:
     };
 
     static bool act(Agent* agent, const Situation& situation);
+
+    // --- What a group reads of its members ---
+    // The mean of the members' positions (integer division); the group must
+    // not be empty.
+    static BWAPI::Position centreOf(const Agentset& members);
+    // The ground fighter the group follows: the weakest (assaults) or the
+    // strongest (base guards) by hit points and shields, then the slowest,
+    // then the nearest to the centre, a later one winning at equal
+    // distance. Null when no member is a ground fighter.
+    enum class Lead { Weakest, Strongest };
+    static Agent* electLeader(const Agentset& members, BWAPI::Position centre, Lead lead);
 
 private:
     static bool marine(Agent* agent, const Situation& situation);
