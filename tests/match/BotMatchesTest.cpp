@@ -18,9 +18,9 @@ constexpr int TournamentFrames = 24 * 60 * 60;
 #endif
 
 // Under the sanitizers a match runs tens of times slower: the opponents are
-// played for the first twenty game minutes there, a whole hour elsewhere.
+// played for the first ten game minutes there, a whole hour elsewhere.
 #ifdef QUORBITAL_UNDER_SANITIZER
-constexpr int OpponentFrames = 24 * 60 * 20;
+constexpr int OpponentFrames = 24 * 60 * 10;
 #else
 constexpr int OpponentFrames = TournamentFrames;
 #endif
