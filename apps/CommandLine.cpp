@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <iomanip>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "Console.h"
 #include "CrashGuard.h"
 #include "Match.h"
+#include "RecordFile.h"
 #include "TypeTablesJson.h"
 #include "map/MapCatalog.h"
 #include "opponents/OpponentCatalog.h"
@@ -60,20 +62,22 @@ void printData(std::ostream& out, const std::string& name) {
     out << data.dump(2) << "\n";
 }
 
-int play(MatchOptions options, std::ostream& out, std::ostream& err) {
-    std::ofstream json;
-    if (!options.jsonPath.empty()) {
-        json.open(options.jsonPath, std::ios::trunc);
-        if (!json) {
-            err << "quorbital: " << options.jsonPath << ": cannot write: " << std::strerror(errno) << "\n";
-            return BadUsage;
-        }
-    }
+// `jsonGiven`: --json was on the command line, even with an empty name.
+int play(MatchOptions options, bool jsonGiven, std::ostream& out, std::ostream& err) {
+    // Every input is checked before the record's path is touched.
     Match match(options);
     std::string error;
     if (!match.prepare(error)) {
         err << "quorbital: " << error << "\n";
         return BadUsage;
+    }
+    std::unique_ptr<RecordFile> json;
+    if (jsonGiven) {
+        json = std::make_unique<RecordFile>(options.jsonPath);
+        if (!json->prepare(match.inputFiles(), error)) {
+            err << "quorbital: " << error << "\n";
+            return BadUsage;
+        }
     }
     Console console(out, err, options.progress && !options.quiet);
     CrashGuard::install();
@@ -86,12 +90,9 @@ int play(MatchOptions options, std::ostream& out, std::ostream& err) {
             console.progress(engine);
         });
     console.summary(record);
-    if (json.is_open()) {
-        json << record.toJson().dump(2) << "\n";
-        if (!json.flush()) {
-            err << "quorbital: " << options.jsonPath << ": cannot write: " << std::strerror(errno) << "\n";
-            return 1;
-        }
+    if (json && !json->commit(record.toJson().dump(2) + "\n", error)) {
+        err << "quorbital: " << error << "\n";
+        return BadUsage;
     }
     return 0;
 }
@@ -110,7 +111,8 @@ int CommandLine::run(int argc, const char* const* argv) {
     playCommand->add_option("--opponent", options.opponent, "who plays the second seat (default: idle)");
     playCommand->add_option("--seed", options.seed, "seed of the match (default: 1)");
     playCommand->add_option("--max-frames", options.maxFrames, "frames until the match is a draw");
-    playCommand->add_option("--json", options.jsonPath, "write the match record to this file");
+    CLI::Option* jsonOption =
+        playCommand->add_option("--json", options.jsonPath, "write the match record to this file");
     playCommand->add_option("--chat", chat, "FRAME:TEXT typed into the game at that frame (repeatable)");
     playCommand->add_option("--module", options.modulePath, "the module library to load");
     playCommand->add_flag("--quiet", options.quiet, "print only the summary");
@@ -154,5 +156,5 @@ int CommandLine::run(int argc, const char* const* argv) {
         options.chat.push_back(parsed);
     }
     options.progress = ::isatty(2) != 0;
-    return play(options, out, err);
+    return play(options, jsonOption->count() > 0, out, err);
 }

@@ -38,6 +38,7 @@ bool Match::prepare(std::string& error) {
         {sim::OpponentCatalog::displayName(settings.bot), Races::Terran},
         {sim::OpponentCatalog::displayName(settings.opponent), Races::Terran}};
     if (players[0].name == players[1].name) players[1].name += " 2";
+    inputs.push_back(loaded.map.fileName);
     host = std::make_unique<sim::Engine>(std::move(loaded.map), players);
     host->setUpMeleeStart(settings.seed);
     seats.resize(2);
@@ -49,6 +50,7 @@ bool Match::seat(int player, const std::string& ai, std::string& error) {
     s.ai = ai;
     if (ai == "quorbital") {
         std::string path = settings.modulePath.empty() ? ModuleLibrary::defaultPath() : settings.modulePath;
+        inputs.push_back(path);
         s.library = ModuleLibrary::load(path, error);
         if (!s.library) return false;
         if (!s.library->createModule(&host->view(player))) {

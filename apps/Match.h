@@ -29,6 +29,8 @@ public:
 
     sim::Engine& engine() { return *host; }
     const MatchOptions& options() const { return settings; }
+    // The files the match reads, once prepared: the map and any module library.
+    const std::vector<std::string>& inputFiles() const { return inputs; }
 
 private:
     bool seat(int player, const std::string& ai, std::string& error);
@@ -41,4 +43,5 @@ private:
     std::unique_ptr<sim::Engine> host;
     std::vector<Seat> seats;
     int framesPlayed = 0;
+    std::vector<std::string> inputs;
 };

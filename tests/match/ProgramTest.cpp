@@ -109,6 +109,39 @@ TEST_F(ProgramTest, WrongArgumentsGiveOneLineAndExitCodeTwo) {
     }
 }
 
+// A run that fails loses nothing: an existing record survives, an input is
+// never overwritten, a device is not a record, and a good run leaves the
+// record alone in its folder.
+TEST_F(ProgramTest, TheRecordIsWrittenWholeOrNotAtAll) {
+    const std::string record = dir + "/kept.json";
+    std::ofstream(record) << "an earlier record\n";
+    std::ofstream(dir + "/m.qmap") << readFile(std::string(QUORBITAL_MAPS_DIR) + "/twin-rivers.qmap");
+    struct Case {
+        std::string args;
+        std::string expected;
+    } cases[] = {
+        {"play --opponent nobody --json " + record, "unknown opponent 'nobody'"},
+        {"play --map " + dir + "/m.qmap --json " + dir + "/m.qmap", "is an input of the match"},
+        {"play --json ''", "--json wants a file name"},
+        {"play --max-frames 10 --json /dev/full", "/dev/full: not a regular file"},
+    };
+    for (const Case& c : cases) {
+        ProgramRun r = run(c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.args;
+        EXPECT_NE(r.err.find(c.expected), std::string::npos) << c.args << ": " << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.args << ": " << r.err;
+    }
+    EXPECT_EQ(readFile(record), "an earlier record\n");
+    EXPECT_EQ(readFile(dir + "/m.qmap"), readFile(std::string(QUORBITAL_MAPS_DIR) + "/twin-rivers.qmap"));
+
+    ProgramRun ok = run("play --max-frames 10 --quiet --json " + record);
+    ASSERT_EQ(ok.exitCode, 0) << ok.err;
+    EXPECT_EQ(nlohmann::json::parse(readFile(record))["frames"], 10);
+    // No temporary file is left beside it.
+    std::system(("ls -A '" + dir + "' > '" + dir + "/ls'").c_str());
+    EXPECT_EQ(readFile(dir + "/ls"), "err\nkept.json\nls\nm.qmap\nout\n");
+}
+
 TEST_F(ProgramTest, ListsMapsOpponentsAndTypeData) {
     ProgramRun maps = run("maps");
     EXPECT_EQ(maps.exitCode, 0);

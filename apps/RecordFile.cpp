@@ -1,0 +1,80 @@
+#include "RecordFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+RecordFile::RecordFile(std::string path) : path(std::move(path)) {}
+
+RecordFile::~RecordFile() {
+    if (descriptor >= 0) ::close(descriptor);
+    if (!temporary.empty()) ::unlink(temporary.c_str());
+}
+
+std::string RecordFile::cannotWrite(int errorNumber) const {
+    return path + ": cannot write: " + std::strerror(errorNumber);
+}
+
+bool RecordFile::prepare(const std::vector<std::string>& inputs, std::string& error) {
+    if (path.empty()) {
+        error = "--json wants a file name";
+        return false;
+    }
+    std::error_code ec;
+    fs::file_status status = fs::status(path, ec);
+    if (fs::exists(status)) {
+        if (!fs::is_regular_file(status)) {
+            error = path + ": not a regular file";
+            return false;
+        }
+        for (const std::string& input : inputs) {
+            if (!input.empty() && fs::equivalent(path, input, ec)) {
+                error = path + ": is an input of the match (" + input + "), not overwritten";
+                return false;
+            }
+        }
+    }
+    fs::path target(path);
+    fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    descriptor = ::mkstemp(pattern.data());
+    if (descriptor < 0) {
+        error = cannotWrite(errno);
+        return false;
+    }
+    temporary = pattern;
+    // The record gets the permissions of any new file, not mkstemp's 0600.
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(descriptor, 0666 & ~mask);
+    return true;
+}
+
+bool RecordFile::commit(const std::string& text, std::string& error) {
+    size_t written = 0;
+    while (written < text.size()) {
+        ssize_t n = ::write(descriptor, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = cannotWrite(n < 0 ? errno : ENOSPC);
+            return false;
+        }
+        written += size_t(n);
+    }
+    int closed = ::close(descriptor);
+    descriptor = -1;
+    if (closed != 0 || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        error = cannotWrite(errno);
+        return false;
+    }
+    temporary.clear();
+    return true;
+}
