@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 namespace sim {
@@ -37,6 +38,14 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 MapLoadResult MapLoader::loadFile(const std::string& path) {
     MapLoadResult result;
+    // A pipe or a device would block the read or never end: only files are maps.
+    std::error_code ec;
+    std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+        !std::filesystem::is_directory(status)) {
+        result.error = path + ": cannot open: not a regular file";
+        return result;
+    }
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) {
         result.error = path + ": cannot open: " + std::strerror(errno);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -234,6 +235,12 @@ TEST_F(MapLoaderFiles, ReportsWhatCannotBeOpened) {
     EXPECT_TRUE(result.map.tiles.empty());
 
     EXPECT_EQ(MapLoader::loadFile(dir.string()).error, dir.string() + ": cannot open: Is a directory");
+
+    // A pipe would block the read forever; a device would never end.
+    std::string pipe = (dir / "pipe.qmap").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(MapLoader::loadFile(pipe).error, pipe + ": cannot open: not a regular file");
+    EXPECT_EQ(MapLoader::loadFile("/dev/zero").error, "/dev/zero: cannot open: not a regular file");
 }
 
 }  // namespace
