@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/MessageText.h"
 #include "map/MapCatalog.h"
 #include "opponents/OpponentCatalog.h"
 #include "views/GameView.h"
@@ -16,7 +17,7 @@ Match::~Match() { seats.clear(); }
 bool Match::prepare(std::string& error) {
     for (const std::string& ai : {settings.bot, settings.opponent}) {
         if (!sim::OpponentCatalog::exists(ai)) {
-            error = "unknown opponent '" + ai + "' (see 'quorbital opponents')";
+            error = "unknown opponent " + sim::quotedText(ai) + " (see 'quorbital opponents')";
             return false;
         }
     }

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <utility>
 
+#include "engine/MessageText.h"
+
 namespace fs = std::filesystem;
 
 RecordFile::RecordFile(std::string path) : path(std::move(path)) {}
@@ -20,7 +22,7 @@ RecordFile::~RecordFile() {
 }
 
 std::string RecordFile::cannotWrite(int errorNumber) const {
-    return path + ": cannot write: " + std::strerror(errorNumber);
+    return sim::escapedText(path) + ": cannot write: " + std::strerror(errorNumber);
 }
 
 bool RecordFile::prepare(const std::vector<std::string>& inputs, std::string& error) {
@@ -32,12 +34,12 @@ bool RecordFile::prepare(const std::vector<std::string>& inputs, std::string& er
     fs::file_status status = fs::status(path, ec);
     if (fs::exists(status)) {
         if (!fs::is_regular_file(status)) {
-            error = path + ": not a regular file";
+            error = sim::escapedText(path) + ": not a regular file";
             return false;
         }
         for (const std::string& input : inputs) {
             if (!input.empty() && fs::equivalent(path, input, ec)) {
-                error = path + ": is an input of the match (" + input + "), not overwritten";
+                error = sim::escapedText(path) + ": is an input of the match, not overwritten";
                 return false;
             }
         }

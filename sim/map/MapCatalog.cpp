@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "MapLoader.h"
+#include "engine/MessageText.h"
 
 #ifndef QUORBITAL_MAPS_DIR
 #define QUORBITAL_MAPS_DIR "maps"
@@ -82,7 +83,7 @@ MapLoadResult MapCatalog::resolve(const std::string& nameOrFile) {
         return MapLoader::loadFile(nameOrFile);
     }
     MapLoadResult unknown;
-    unknown.error = "unknown map '" + nameOrFile + "' (see 'quorbital maps')";
+    unknown.error = "unknown map " + quotedText(nameOrFile) + " (see 'quorbital maps')";
     return unknown;
 }
 

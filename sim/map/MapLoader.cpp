@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/MessageText.h"
+
 namespace sim {
 
 namespace {
@@ -43,12 +45,12 @@ MapLoadResult MapLoader::loadFile(const std::string& path) {
     std::filesystem::file_status status = std::filesystem::status(path, ec);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
         !std::filesystem::is_directory(status)) {
-        result.error = path + ": cannot open: not a regular file";
+        result.error = escapedText(path) + ": cannot open: not a regular file";
         return result;
     }
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) {
-        result.error = path + ": cannot open: " + std::strerror(errno);
+        result.error = escapedText(path) + ": cannot open: " + std::strerror(errno);
         return result;
     }
     std::string text;
@@ -57,7 +59,7 @@ MapLoadResult MapLoader::loadFile(const std::string& path) {
         std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
         text.append(buffer, got);
         if (text.size() > maxFileBytes) {
-            result.error = path + ": cannot open: larger than " + std::to_string(maxFileBytes >> 20) +
+            result.error = escapedText(path) + ": cannot open: larger than " + std::to_string(maxFileBytes >> 20) +
                            " MiB, not a map file";
             return result;
         }
@@ -67,7 +69,7 @@ MapLoadResult MapLoader::loadFile(const std::string& path) {
     }
     // A directory opens but fails on the first read (EISDIR).
     if (std::ferror(file.get())) {
-        result.error = path + ": cannot open: " + std::strerror(errno);
+        result.error = escapedText(path) + ": cannot open: " + std::strerror(errno);
         return result;
     }
     return parse(text, path);
@@ -155,7 +157,8 @@ bool MapLoader::readSide(const Line& line, const Word& word, const char* what, i
     long value = word.text.size() > 9 ? long(maxSide) + 1 : std::stol(word.text);
     if (value < minSide || value > maxSide) {
         return failAtLine(line, word.column,
-                    std::string("the map ") + what + " " + word.text + " is out of range (" +
+                    std::string("the map ") + what + " " + (word.text.size() > 9 ? quoted(word.text) : word.text) +
+                        " is out of range (" +
                         std::to_string(minSide) + " to " + std::to_string(maxSide) + " tiles)");
     }
     side = static_cast<int>(value);
@@ -332,7 +335,7 @@ bool MapLoader::requireStartLocation() {
 // --- errors ---------------------------------------------------------------
 
 bool MapLoader::fail(int line, int column, const std::string& message) {
-    error_ = fileName_ + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + message;
+    error_ = escapedText(fileName_) + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + message;
     map_ = MapData{};
     return false;
 }

@@ -142,6 +142,26 @@ TEST_F(ProgramTest, TheRecordIsWrittenWholeOrNotAtAll) {
     EXPECT_EQ(readFile(dir + "/ls"), "err\nkept.json\nls\nm.qmap\nout\n");
 }
 
+// Names from the command line come back escaped and cut short, never raw:
+// a terminal's escape sequence is shown, not obeyed.
+TEST_F(ProgramTest, OutsideTextInMessagesIsEscapedAndShort) {
+    ProgramRun r = run("play --opponent \"$(printf '\\033[31mred')\" --quiet");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("unknown opponent '\\x1b[31mred'"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos);
+
+    r = run("play --map " + std::string(300, 'm'));
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("unknown map '" + std::string(40, 'm') + "...'"), std::string::npos) << r.err;
+    EXPECT_LT(r.err.size(), 120u);
+
+    // A size of a thousand digits is quoted short too.
+    std::ofstream(dir + "/wide.qmap") << "name Wide\nsize " << std::string(1000, '9') << " 8\ntiles\nend\n";
+    r = run("play --map " + dir + "/wide.qmap");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_LT(r.err.size(), 200u) << r.err;
+}
+
 TEST_F(ProgramTest, ListsMapsOpponentsAndTypeData) {
     ProgramRun maps = run("maps");
     EXPECT_EQ(maps.exitCode, 0);
