@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <iomanip>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "Match.h"
 #include "RecordFile.h"
 #include "TypeTablesJson.h"
+#include "engine/MessageText.h"
 #include "map/MapCatalog.h"
 #include "opponents/OpponentCatalog.h"
 
@@ -31,6 +33,16 @@ bool parseChat(const std::string& arg, std::pair<int, std::string>& chat) {
         if (!std::isdigit(static_cast<unsigned char>(arg[i]))) return false;
     chat = {std::stoi(arg.substr(0, colon)), arg.substr(colon + 1)};
     return true;
+}
+
+// A whole number as a user writes it: decimal digits only, no sign, no
+// base prefix, nothing empty; at most `largest`.
+bool parseWholeNumber(const std::string& text, unsigned long long largest, unsigned long long& value) {
+    if (text.empty() || text.size() > 19) return false;
+    for (char c : text)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    value = std::stoull(text);
+    return value <= largest;
 }
 
 void listMaps(std::ostream& out) {
@@ -97,6 +109,29 @@ int play(MatchOptions options, bool jsonGiven, std::ostream& out, std::ostream& 
     return 0;
 }
 
+// Reads the numbers and chat lines of `play` into the options; the first
+// problem found, or nothing.
+std::string checkPlayOptions(const std::string& seedText, const std::string& maxFramesText,
+                             const std::vector<std::string>& chat, MatchOptions& options) {
+    unsigned long long value = 0;
+    if (!parseWholeNumber(seedText, std::numeric_limits<unsigned>::max(), value))
+        return "--seed wants a whole number, got " + sim::quotedText(seedText);
+    options.seed = unsigned(value);
+    if (!parseWholeNumber(maxFramesText, std::numeric_limits<int>::max(), value))
+        return "--max-frames wants a whole number of frames, got " + sim::quotedText(maxFramesText);
+    options.maxFrames = int(value);
+    for (const std::string& c : chat) {
+        std::pair<int, std::string> parsed;
+        if (!parseChat(c, parsed)) return "--chat wants FRAME:TEXT, got " + sim::quotedText(c);
+        // A line after the last frame would never be typed.
+        if (parsed.first >= options.maxFrames)
+            return "--chat at frame " + std::to_string(parsed.first) + " comes after the match's last frame (" +
+                   std::to_string(options.maxFrames - 1) + ")";
+        options.chat.push_back(parsed);
+    }
+    return "";
+}
+
 }  // namespace
 
 int CommandLine::run(int argc, const char* const* argv) {
@@ -106,15 +141,18 @@ int CommandLine::run(int argc, const char* const* argv) {
     MatchOptions options;
     std::vector<std::string> chat;
     CLI::App* playCommand = app.add_subcommand("play", "Play one match and print what the bot says");
-    playCommand->add_option("--map", options.map, "bundled map name or .qmap file");
+    CLI::Option* mapOption = playCommand->add_option("--map", options.map, "bundled map name or .qmap file");
     playCommand->add_option("--bot", options.bot, "who plays the first seat (default: quorbital)");
     playCommand->add_option("--opponent", options.opponent, "who plays the second seat (default: idle)");
-    playCommand->add_option("--seed", options.seed, "seed of the match (default: 1)");
-    playCommand->add_option("--max-frames", options.maxFrames, "frames until the match is a draw");
+    std::string seedText = std::to_string(options.seed);
+    std::string maxFramesText = std::to_string(options.maxFrames);
+    playCommand->add_option("--seed", seedText, "seed of the match (default: 1)");
+    playCommand->add_option("--max-frames", maxFramesText, "frames until the match is a draw");
     CLI::Option* jsonOption =
         playCommand->add_option("--json", options.jsonPath, "write the match record to this file");
     playCommand->add_option("--chat", chat, "FRAME:TEXT typed into the game at that frame (repeatable)");
-    playCommand->add_option("--module", options.modulePath, "the module library to load");
+    CLI::Option* moduleOption =
+        playCommand->add_option("--module", options.modulePath, "the module library to load");
     playCommand->add_flag("--quiet", options.quiet, "print only the summary");
 
     app.add_subcommand("maps", "List the bundled maps");
@@ -147,13 +185,13 @@ int CommandLine::run(int argc, const char* const* argv) {
         printData(out, table);
         return 0;
     }
-    for (const std::string& c : chat) {
-        std::pair<int, std::string> parsed;
-        if (!parseChat(c, parsed)) {
-            err << "quorbital: --chat wants FRAME:TEXT, got '" << c << "'\n";
-            return BadUsage;
-        }
-        options.chat.push_back(parsed);
+    std::string problem = checkPlayOptions(seedText, maxFramesText, chat, options);
+    if (problem.empty() && mapOption->count() > 0 && options.map.empty()) problem = "--map wants a map name or file";
+    if (problem.empty() && moduleOption->count() > 0 && options.modulePath.empty())
+        problem = "--module wants a module library file";
+    if (!problem.empty()) {
+        err << "quorbital: " << problem << "\n";
+        return BadUsage;
     }
     options.progress = ::isatty(2) != 0;
     return play(options, jsonOption->count() > 0, out, err);
