@@ -1,11 +1,16 @@
 #include "ModuleLibrary.h"
 
 #include <dlfcn.h>
+#include <elf.h>
+#include <link.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+
+#include "engine/MessageText.h"
 
 namespace {
 
@@ -22,9 +27,19 @@ std::string programDirectory() {
 // Copies the library to a fresh temporary file; the dynamic loader opens a
 // path only once per process, so each seat needs a file of its own.
 std::string privateCopy(const std::string& path, std::string& error) {
+    std::error_code ec;
+    auto status = std::filesystem::status(path, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        error = sim::escapedText(path) + ": cannot open: not a regular file";
+        return std::string();
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = path + ": cannot open: " + std::strerror(errno);
+        error = sim::escapedText(path) + ": cannot open: " + std::strerror(errno);
+        return std::string();
+    }
+    if (std::filesystem::file_size(path, ec) == 0) {
+        error = sim::escapedText(path) + ": cannot load: an empty file";
         return std::string();
     }
     const char* tmp = std::getenv("TMPDIR");
@@ -46,6 +61,22 @@ std::string privateCopy(const std::string& path, std::string& error) {
     return name;
 }
 
+// The loader names the private copy; the user knows the library by its own path.
+std::string inUsersWords(std::string why, const std::string& copy, const std::string& path) {
+    for (size_t at = why.find(copy); at != std::string::npos; at = why.find(copy, at + path.size()))
+        why.replace(at, copy.size(), path);
+    return sim::escapedText(why);
+}
+
+// Whether the exported symbol is code: calling a variable of that name
+// would crash the program.
+bool isFunction(void* symbol) {
+    Dl_info info;
+    void* found = nullptr;
+    if (!::dladdr1(symbol, &info, &found, RTLD_DL_SYMENT) || !found) return true;
+    return (static_cast<const ElfW(Sym)*>(found)->st_info & 0xf) == STT_FUNC;
+}
+
 }  // namespace
 
 std::string ModuleLibrary::defaultPath() {
@@ -62,12 +93,12 @@ std::unique_ptr<ModuleLibrary> ModuleLibrary::load(const std::string& path, std:
     ::unlink(copy.c_str());  // the mapping stays; the file is not needed any more
     if (!handle) {
         const char* why = ::dlerror();
-        error = path + ": cannot load: " + (why ? why : "unknown error");
+        error = sim::escapedText(path) + ": cannot load: " + inUsersWords(why ? why : "unknown error", copy, path);
         return nullptr;
     }
     void* symbol = ::dlsym(handle, "newAIModule");
-    if (!symbol) {
-        error = path + ": does not export newAIModule";
+    if (!symbol || !isFunction(symbol)) {
+        error = sim::escapedText(path) + (symbol ? ": newAIModule is not a function" : ": does not export newAIModule");
         ::dlclose(handle);
         return nullptr;
     }

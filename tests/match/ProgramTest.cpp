@@ -170,6 +170,27 @@ TEST_F(ProgramTest, OutsideTextInMessagesIsEscapedAndShort) {
     EXPECT_LT(r.err.size(), 200u) << r.err;
 }
 
+// A library that cannot be the bot is named as the user gave it, and never
+// called: a variable named newAIModule would crash the program.
+TEST_F(ProgramTest, AModuleThatCannotBeTheBotIsRefusedByItsOwnName) {
+    std::ofstream(dir + "/data.cpp") << "extern \"C\" { int newAIModule = 5; }\n";
+    ASSERT_EQ(std::system(("c++ -shared -fPIC '" + dir + "/data.cpp' -o '" + dir + "/data.so'").c_str()), 0);
+    std::ofstream(dir + "/empty.so");
+    struct Case {
+        std::string module;
+        std::string expected;
+    } cases[] = {
+        {dir + "/data.so", dir + "/data.so: newAIModule is not a function"},
+        {dir + "/empty.so", dir + "/empty.so: cannot load: an empty file"},
+        {dir, dir + ": cannot open: not a regular file"},
+    };
+    for (const Case& c : cases) {
+        ProgramRun r = run("play --max-frames 10 --module '" + c.module + "'");
+        EXPECT_EQ(r.exitCode, 2) << c.module;
+        EXPECT_NE(r.err.find(c.expected), std::string::npos) << r.err;
+    }
+}
+
 TEST_F(ProgramTest, ListsMapsOpponentsAndTypeData) {
     ProgramRun maps = run("maps");
     EXPECT_EQ(maps.exitCode, 0);
