@@ -120,6 +120,11 @@ bool MapLoader::readName() {
                               "the map name contains " + describeCharacter(name[i]));
         }
     }
+    // The name goes into records and onto screens as text: it must be UTF-8.
+    std::size_t bad = invalidUtf8At(name);
+    if (bad != std::string::npos) {
+        return failAtLine(*line, words[1].column + static_cast<int>(bad), "the map name is not valid UTF-8");
+    }
     map_.name = name;
     return true;
 }
@@ -351,6 +356,27 @@ bool MapLoader::failAtEndOfFile(const std::string& message) {
 }
 
 // --- text helpers ---------------------------------------------------------
+
+// The first byte at which the text stops being UTF-8 (overlong forms and
+// surrogates included), or npos.
+std::size_t MapLoader::invalidUtf8At(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        int length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3 : (c >> 3) == 0x1e ? 4 : 0;
+        if (length == 0 || i + length > text.size()) return i;
+        unsigned long code = length == 1 ? c : c & (0x7f >> length);
+        for (int k = 1; k < length; ++k) {
+            unsigned char next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xc0) != 0x80) return i;
+            code = (code << 6) | (next & 0x3f);
+        }
+        const unsigned long smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < smallest[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return i;
+        i += std::size_t(length);
+    }
+    return std::string::npos;
+}
 
 std::vector<MapLoader::Line> MapLoader::splitLines(const std::string& text) {
     std::vector<Line> lines;

@@ -77,6 +77,7 @@ private:
     static bool isTileRow(const std::string& text);
     static std::string trimmed(const std::string& text);
     static std::string quoted(const std::string& text);
+    static std::size_t invalidUtf8At(const std::string& text);
     static std::string describeCharacter(char c);
     static std::string describeMarker(char kind);
     static std::string tileText(int x, int y);

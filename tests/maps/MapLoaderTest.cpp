@@ -115,6 +115,13 @@ TEST(MapLoader, AcceptsAFileWithoutAFinalLineBreak) {
     EXPECT_TRUE(result.ok) << result.error;
 }
 
+TEST(MapLoader, AcceptsANameInAnyScript) {
+    const std::string name = "Caf\xc3\xa9 \xe6\xb2\xb3 \xf0\x9f\x8c\x8a";  // two, three and four bytes
+    MapLoadResult result = MapLoader::parse(mapText(goodRows(), "name " + name + "\nsize 8 8\ntiles\n"), "x.qmap");
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(result.map.name, name);
+}
+
 struct BadMap {
     const char* rule;
     std::string text;
@@ -133,6 +140,11 @@ std::vector<BadMap> badMaps() {
         {"header out of order", mapText(good, "size 8 8\nname Tiny\ntiles\n"),
          "t.qmap:1:1: expected 'name <map name>' but found 'size'"},
         {"empty name", mapText(good, "name  \nsize 8 8\ntiles\n"), "t.qmap:1:5: the map name is empty"},
+        {"name not UTF-8", mapText(good, "name Ti\xffny\nsize 8 8\ntiles\n"), "t.qmap:1:8: the map name is not valid UTF-8"},
+        {"name with a cut character", mapText(good, "name Tiny \xc3\nsize 8 8\ntiles\n"),
+         "t.qmap:1:11: the map name is not valid UTF-8"},
+        {"name with an overlong slash", mapText(good, "name \xc0\xafTiny\nsize 8 8\ntiles\n"),
+         "t.qmap:1:6: the map name is not valid UTF-8"},
         {"size missing a number", mapText(good, "name Tiny\nsize 8\ntiles\n"),
          "t.qmap:2:7: expected 'size <width> <height>': the width or height is missing"},
         {"size not a number", mapText(good, "name Tiny\nsize 8 x8\ntiles\n"),
