@@ -1,6 +1,7 @@
 #include "Console.h"
 
 #include <cstdio>
+#include <map>
 
 std::string Console::gameTime(int frame) {
     int seconds = frame / 24;
@@ -31,20 +32,42 @@ void Console::progress(const sim::Engine& engine) {
     progressShown = true;
 }
 
+namespace {
+
+// "3 Terran Marine, 1 Terran SCV", or "none".
+std::string countsByType(const std::map<std::string, int>& counts) {
+    std::string text;
+    for (const auto& [type, n] : counts) text += (text.empty() ? "" : ", ") + std::to_string(n) + " " + type;
+    return text.empty() ? "none" : text;
+}
+
+std::string researchOf(const SeatRecord& s) {
+    std::string text;
+    for (const std::string& tech : s.researched) text += (text.empty() ? "" : ", ") + tech;
+    for (const auto& [upgrade, level] : s.upgrades)
+        text += (text.empty() ? "" : ", ") + upgrade + " " + std::to_string(level);
+    return text.empty() ? "none" : text;
+}
+
+}  // namespace
+
 void Console::summary(const MatchRecord& r) {
     clearProgress();
     out << "Result: " << r.result << " (" << r.reason << ") on " << r.map << " after " << r.frames
         << " frames (" << gameTime(r.frames) << " game time), seed " << r.seed << "\n";
     for (const SeatRecord& s : r.players) {
-        int produced = 0, lost = 0;
-        for (const auto& entry : s.produced) produced += entry.second;
-        for (const auto& entry : s.lost) lost += entry.second;
         out << "  " << s.name << " (" << s.ai << "): gathered " << s.mineralsGathered << " minerals and "
-            << s.gasGathered << " gas, produced " << produced << " units, lost " << lost << "\n";
+            << s.gasGathered << " gas\n"
+            << "    produced: " << countsByType(s.produced) << "\n"
+            << "    lost: " << countsByType(s.lost) << "\n"
+            << "    killed: " << countsByType(s.killed) << "\n"
+            << "    research: " << researchOf(s) << "\n";
     }
-    char buffer[200];
+    const FrameTimeSummary& t = r.botFrameMs;
+    char buffer[300];
     std::snprintf(buffer, sizeof buffer,
-                  "  bot frame time: mean %.3f ms, p99 %.3f ms, max %.3f ms; engine: %.0f frames per second\n",
-                  r.botFrameMs.mean, r.botFrameMs.p99, r.botFrameMs.max, r.simFramesPerSecond);
+                  "  bot frame time: mean %.3f ms, p50 %.3f ms, p99 %.3f ms, max %.3f ms; frames over 55 ms: %d, "
+                  "over 1 s: %d, over 10 s: %d\n  engine: %.0f frames per second\n",
+                  t.mean, t.p50, t.p99, t.max, t.over55ms, t.over1s, t.over10s, r.simFramesPerSecond);
     out << buffer << std::flush;
 }

@@ -55,6 +55,10 @@ TEST_F(ProgramTest, PlayPrintsTheGameLinesAndWritesTheRecord) {
     EXPECT_NE(r.out.find("[00:00] The match up is Terran v Terran\n"), std::string::npos);
     EXPECT_NE(r.out.find("[00:01] Player [0]: Quorbital is in force: Force 1\n"), std::string::npos);
     EXPECT_NE(r.out.find("Result: draw (frame limit reached)"), std::string::npos);
+    // The summary names what each side made, lost and killed, and the frame-time figures.
+    for (const char* line : {"    produced: ", "    lost: none\n", "    killed: none\n", "    research: none\n",
+                             "p50 ", "frames over 55 ms: 0, over 1 s: 0, over 10 s: 0"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line;
 
     nlohmann::json record = nlohmann::json::parse(readFile(dir + "/match.json"));
     EXPECT_EQ(record["map"], "Twin Rivers");
