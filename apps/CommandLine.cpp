@@ -91,7 +91,8 @@ int play(MatchOptions options, bool jsonGiven, std::ostream& out, std::ostream& 
             return BadUsage;
         }
     }
-    Console console(out, err, options.progress && !options.quiet);
+    // The progress line shares the terminal with the game's lines.
+    Console console(out, out, options.progress && !options.quiet);
     CrashGuard::install();
     MatchRecord record = match.play(
         [&](int frame, const std::string& line) {
@@ -193,6 +194,6 @@ int CommandLine::run(int argc, const char* const* argv) {
         err << "quorbital: " << problem << "\n";
         return BadUsage;
     }
-    options.progress = ::isatty(2) != 0;
+    options.progress = ::isatty(1) != 0;
     return play(options, jsonOption->count() > 0, out, err);
 }

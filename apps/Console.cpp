@@ -21,14 +21,24 @@ void Console::line(int frame, const std::string& text) {
     out << "[" << gameTime(frame) << "] " << text << "\n" << std::flush;
 }
 
+// What the player's army cost: the price of its finished fighting units.
+int Console::armyValue(const sim::Engine& engine, int player) {
+    int value = 0;
+    for (const auto& u : engine.units())
+        if (u->alive && u->owner == player && u->completed && !u->type.isBuilding() && !u->type.isWorker())
+            value += u->type.mineralPrice() + u->type.gasPrice();
+    return value;
+}
+
 void Console::progress(const sim::Engine& engine) {
     if (!showProgress) return;
-    const sim::SimPlayer& bot = engine.player(0);
-    int army = 0;
-    for (const auto& u : engine.units())
-        if (u->alive && u->owner == 0 && u->completed && !u->type.isBuilding() && !u->type.isWorker()) ++army;
-    status << "\r\033[Kframe " << engine.frame() << "  " << gameTime(engine.frame()) << "  supply "
-           << bot.supplyUsed / 2 << "/" << bot.supplyTotal / 2 << "  army " << army << std::flush;
+    status << "\r\033[Kframe " << engine.frame() << "  " << gameTime(engine.frame());
+    for (int player : {0, 1}) {
+        const sim::SimPlayer& p = engine.player(player);
+        status << (player == 0 ? "  " : "  |  ") << p.name << ": supply " << p.supplyUsed / 2 << "/"
+               << p.supplyTotal / 2 << ", minerals " << p.minerals << ", army " << armyValue(engine, player);
+    }
+    status << std::flush;
     progressShown = true;
 }
 

@@ -6,7 +6,8 @@
 #include "engine/Engine.h"
 
 // What `quorbital play` shows a person: the game's lines with their game
-// time, a progress line on a terminal, and a closing summary.
+// time, a progress line on a terminal (frame, game clock, and each side's
+// supply, minerals and army value), and a closing summary.
 class Console {
 public:
     Console(std::ostream& out, std::ostream& status, bool showProgress)
@@ -19,6 +20,7 @@ public:
 
 private:
     void clearProgress();
+    static int armyValue(const sim::Engine& engine, int player);
 
     std::ostream& out;
     std::ostream& status;
