@@ -14,8 +14,6 @@ namespace {
 // What the own side loses in a sector for each of its units lost there.
 constexpr double LossPenalty = 50.0;
 
-bool isFlying(Unit* unit) { return unit->getType().isFlyer() || unit->isLifted(); }
-
 }  // namespace
 
 bool AgentLess::operator()(const Agent* a, const Agent* b) const {

@@ -9,6 +9,8 @@ bool isDangerous(Unit* unit) {
     return !unit->getLoadedUnits().empty();
 }
 
+bool isFlying(Unit* unit) { return unit->getType().isFlyer() || unit->isLifted(); }
+
 double threatValue(Unit* unit) {
     const UnitType type = unit->getType();
     // Larvae and eggs cannot be helped or stopped by attacking them.

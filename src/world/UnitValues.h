@@ -8,6 +8,9 @@
 // it carries units.
 bool isDangerous(BWAPI::Unit* unit);
 
+// In the air: a flyer, or a lifted building. Air weapons reach it, ground weapons do not.
+bool isFlying(BWAPI::Unit* unit);
+
 // How urgent the unit is as a target; larger is more urgent, 0 never.
 // Casters, cloaked units, armed units, Medics and Bunkers weigh most;
 // a hurt unit weighs more than a healthy one.

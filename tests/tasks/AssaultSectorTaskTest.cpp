@@ -38,6 +38,14 @@ struct AssaultWorld : MarketWorld {
     void hold(const std::vector<Agent*>& members, Task* task) {
         for (Agent* member : members) give(member, task);
     }
+    // The group holding an assault on the dangerous far corner sector.
+    AssaultSectorTask* assaultBy(const std::vector<Agent*>& group) {
+        MapSector* sector = sectorAt(50, 50);
+        sector->danger = 10;
+        AssaultSectorTask* task = assault(sector);
+        hold(group, task);
+        return task;
+    }
     int placed = 0;
 };
 
@@ -140,10 +148,7 @@ TEST_F(AssaultSectorTaskTest, TheGroupWaitsUntilBigStrongAndBackedOrAttacksAtOnc
         w.place(UnitTypes::Terran_Marine, c.reserve, 1200, 200);
         w.start();
         w.environment->economyViable = c.economyViable;
-        MapSector* sector = w.sectorAt(50, 50);
-        sector->danger = 10;
-        AssaultSectorTask* task = w.assault(sector);
-        w.hold(group, task);
+        AssaultSectorTask* task = w.assaultBy(group);
         task->evaluateStatus();
         EXPECT_EQ(task->attackReady, c.attackReady);
         EXPECT_EQ(task->wanted, c.wanted);
@@ -158,10 +163,8 @@ TEST_F(AssaultSectorTaskTest, AnEnemyNearTheGroupIsTheFocusAndWidensTheRadius) {
     Unit* enemy = s.spawn(sim::Scenario::Enemy, UnitTypes::Terran_Marine, Position(260, 330));
     s.spawn(sim::Scenario::Enemy, UnitTypes::Terran_SCV, Position(240, 330));
     start();
-    MapSector* sector = sectorAt(50, 50);
-    sector->danger = 10;
-    AssaultSectorTask* task = assault(sector);
-    hold(group, task);
+    AssaultSectorTask* task = assaultBy(group);
+    MapSector* sector = task->sector;
     task->evaluateStatus();
     EXPECT_EQ(task->target, enemy);  // armed before harmless, whatever their worth
     EXPECT_TRUE(task->attackReady);
@@ -184,10 +187,7 @@ TEST_F(AssaultSectorTaskTest, EnemyBunkersCountWithTheirMarinesAndWorkersATenth)
     s.spawn(sim::Scenario::Enemy, UnitTypes::Terran_Bunker, Position(1700, 1700));
     s.spawn(sim::Scenario::Enemy, UnitTypes::Terran_SCV, Position(1800, 1800));
     start();
-    MapSector* sector = sectorAt(50, 50);
-    sector->danger = 10;
-    AssaultSectorTask* task = assault(sector);
-    hold(group, task);
+    AssaultSectorTask* task = assaultBy(group);
     task->evaluateStatus();
     double bunker = groundDamage(UnitTypes::Terran_Bunker) + 4 * groundDamage(UnitTypes::Terran_Marine);
     double scv = 0.1 * groundDamage(UnitTypes::Terran_SCV);

@@ -23,16 +23,10 @@ AddonBuildTask::AddonBuildTask(UnitType addonType, int code, Environment* enviro
       addonType(addonType) {
     types.insert(TaskType::AddonBuild);
     types.insert(code);
-    commit(1);
+    commitMoney(environment, addonType.mineralPrice(), addonType.gasPrice(), 1);
 }
 
-AddonBuildTask::~AddonBuildTask() { commit(-1); }
-
-void AddonBuildTask::commit(int sign) {
-    environment->committedMinerals =
-        std::max(0, environment->committedMinerals + sign * addonType.mineralPrice());
-    environment->committedGas = std::max(0, environment->committedGas + sign * addonType.gasPrice());
-}
+AddonBuildTask::~AddonBuildTask() { commitMoney(environment, addonType.mineralPrice(), addonType.gasPrice(), -1); }
 
 void AddonBuildTask::setAddonPriority() { priority = economyPriority(AddonNeed); }
 

@@ -45,7 +45,6 @@ private:
     static int freeBuildings(Environment* environment, const AgentMap& buildings);
     // Landed, without an add-on, and held by no add-on task.
     static bool isFree(Environment* environment, BWAPI::Unit* building);
-    void commit(int sign);
     // The add-on stands: wait for it to finish. False once the task has ended.
     bool followAddon();
     // No add-on yet: prerequisites and money. False when the task must wait.

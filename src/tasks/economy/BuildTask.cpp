@@ -46,15 +46,13 @@ void BuildTask::completeConstruction() {
     name += buildType.getName();
     environment->reserveSite(site.get());
     environment->wantedWorkers = addFloored(environment->wantedWorkers, 1);
-    environment->committedMinerals = addFloored(environment->committedMinerals, buildType.mineralPrice());
-    environment->committedGas = addFloored(environment->committedGas, buildType.gasPrice());
+    commitMoney(environment, buildType.mineralPrice(), buildType.gasPrice(), 1);
 }
 
 BuildTask::~BuildTask() {
     environment->releaseSite(site.get());
     environment->wantedWorkers = addFloored(environment->wantedWorkers, -1);
-    environment->committedMinerals = addFloored(environment->committedMinerals, -buildType.mineralPrice());
-    environment->committedGas = addFloored(environment->committedGas, -buildType.gasPrice());
+    commitMoney(environment, buildType.mineralPrice(), buildType.gasPrice(), -1);
     if (building) environment->removeTarget(building, TaskType::Build);
 }
 

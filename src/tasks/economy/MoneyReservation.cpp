@@ -12,6 +12,11 @@ constexpr double ReserveMargin = 8;
 
 }  // namespace
 
+void commitMoney(Environment* environment, int mineralPrice, int gasPrice, int sign) {
+    environment->committedMinerals = std::max(0, environment->committedMinerals + sign * mineralPrice);
+    environment->committedGas = std::max(0, environment->committedGas + sign * gasPrice);
+}
+
 bool reserveMoney(Environment* environment, int mineralPrice, int gasPrice) {
     double m = mineralPrice, g = gasPrice;
     double am = std::max(environment->self->minerals() - environment->reservedMinerals, 0);

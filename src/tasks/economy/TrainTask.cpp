@@ -25,8 +25,7 @@ TrainTask::TrainTask(UnitType type, int code, Environment* environment)
 TrainTask::~TrainTask() { commit(-1); }
 
 void TrainTask::commit(int sign) {
-    environment->committedMinerals = std::max(0, environment->committedMinerals + sign * trainType.mineralPrice());
-    environment->committedGas = std::max(0, environment->committedGas + sign * trainType.gasPrice());
+    commitMoney(environment, trainType.mineralPrice(), trainType.gasPrice(), sign);
     environment->committedSupply = std::max(0, environment->committedSupply + sign * trainType.supplyRequired());
 }
 

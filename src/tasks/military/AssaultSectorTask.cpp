@@ -26,8 +26,6 @@ constexpr int MarinesPerMedic = 8;
 constexpr int LeaderElectionFrames = 200;
 constexpr double Superiority = 1.5;
 
-bool isFlying(Unit* unit) { return unit->getType().isFlyer() || unit->isLifted(); }
-
 std::string sectorName(const MapSector* sector) {
     char text[32];
     std::snprintf(text, sizeof text, "%d,%d", sector->topLeft.x() / 10, sector->topLeft.y() / 10);

@@ -16,8 +16,6 @@ constexpr double WorkerFactor = 0.05;
 constexpr double SpeedFactor = 0.25;
 constexpr double FlyerFactor = 2.0;
 
-bool isFlying(Unit* unit) { return unit->getType().isFlyer() || unit->isLifted(); }
-
 }  // namespace
 
 AttackUnitTask::AttackUnitTask(Unit* target, Environment* environment)
