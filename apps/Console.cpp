@@ -77,7 +77,7 @@ void Console::summary(const MatchRecord& r) {
     char buffer[300];
     std::snprintf(buffer, sizeof buffer,
                   "  bot frame time: mean %.3f ms, p50 %.3f ms, p99 %.3f ms, max %.3f ms; frames over 55 ms: %d, "
-                  "over 1 s: %d, over 10 s: %d\n  engine: %.0f frames per second\n",
-                  t.mean, t.p50, t.p99, t.max, t.over55ms, t.over1s, t.over10s, r.simFramesPerSecond);
+                  "over 1 s: %d, over 10 s: %d; onStart %.3f ms\n  engine: %.0f frames per second\n",
+                  t.mean, t.p50, t.p99, t.max, t.over55ms, t.over1s, t.over10s, t.onStart, r.simFramesPerSecond);
     out << buffer << std::flush;
 }

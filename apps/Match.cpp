@@ -138,7 +138,8 @@ MatchRecord Match::record(double engineSeconds) const {
     for (int p = 0; p < 2; ++p) r.players.push_back(seatRecord(p));
     const FrameTimes& times = seats[0].timed->frameTimes();
     r.botFrameMs = {times.meanMs(),        times.quantileMs(0.5),  times.quantileMs(0.99), times.maxMs(),
-                    times.framesOver(55),  times.framesOver(1000), times.framesOver(10000)};
+                    times.framesOver(55),  times.framesOver(1000), times.framesOver(10000),
+                    double(seats[0].timed->onStartNanoseconds()) / 1e6};
     r.simFramesPerSecond = double(framesPlayed) / engineSeconds;
     return r;
 }

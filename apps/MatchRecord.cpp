@@ -27,6 +27,7 @@ nlohmann::ordered_json MatchRecord::toJson() const {
               {"max", botFrameMs.max},
               {"frames_over_55ms", botFrameMs.over55ms},
               {"frames_over_1s", botFrameMs.over1s},
-              {"frames_over_10s", botFrameMs.over10s}}},
+              {"frames_over_10s", botFrameMs.over10s},
+              {"on_start", botFrameMs.onStart}}},
             {"sim_frames_per_second", simFramesPerSecond}};
 }

@@ -23,6 +23,7 @@ struct SeatRecord {
 struct FrameTimeSummary {
     double mean = 0, p50 = 0, p99 = 0, max = 0;
     int over55ms = 0, over1s = 0, over10s = 0;
+    double onStart = 0;  // the module's onStart, outside every frame
 };
 
 // The outcome of one match, from the first seat's side.

@@ -17,7 +17,11 @@ void TimedModule::timed(Call call) {
     total += spent.count();
 }
 
-void TimedModule::onStart() { timed([&] { inner.onStart(); }); }
+void TimedModule::onStart() {
+    timed([&] { inner.onStart(); });
+    startTime += pending;
+    pending = 0;
+}
 void TimedModule::onEnd(bool isWinner) { timed([&] { inner.onEnd(isWinner); }); }
 
 void TimedModule::onFrame() {

@@ -14,6 +14,9 @@ public:
 
     const FrameTimes& frameTimes() const { return times; }
     std::int64_t totalNanoseconds() const { return total; }
+    // onStart is counted on its own: tournaments give it a budget of its own,
+    // and it would otherwise swamp the first frame's figure.
+    std::int64_t onStartNanoseconds() const { return startTime; }
     // True while a call into the module is under way (for crash reports).
     static bool insideModule();
 
@@ -42,4 +45,5 @@ private:
     FrameTimes times;
     std::int64_t pending = 0;  // spent since the last frame ended
     std::int64_t total = 0;
+    std::int64_t startTime = 0;
 };

@@ -71,7 +71,7 @@ TEST_F(ProgramTest, PlayPrintsTheGameLinesAndWritesTheRecord) {
     EXPECT_EQ(record["players"][0]["race"], "Terran");
     EXPECT_EQ(record["players"][1]["ai"], "idle");
     EXPECT_TRUE(record["players"][0]["produced"].is_object());
-    for (const char* key : {"mean", "p50", "p99", "max", "frames_over_55ms", "frames_over_1s", "frames_over_10s"})
+    for (const char* key : {"mean", "p50", "p99", "max", "frames_over_55ms", "frames_over_1s", "frames_over_10s", "on_start"})
         EXPECT_TRUE(record["bot_frame_ms"].contains(key)) << key;
     EXPECT_GT(record["sim_frames_per_second"].get<double>(), 0);
 }
