@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -80,6 +81,14 @@ nlohmann::ordered_json MatchProcess::unfinished(const std::string& result, const
 }
 
 nlohmann::ordered_json MatchProcess::record(int waitStatus) const {
+    nlohmann::ordered_json read = readRecord(waitStatus);
+    // A long batch would otherwise pile up two files a match until its end.
+    std::remove(recordPath.c_str());
+    std::remove(errorPath.c_str());
+    return read;
+}
+
+nlohmann::ordered_json MatchProcess::readRecord(int waitStatus) const {
     std::string said = lastErrorLine();
     if (WIFSIGNALED(waitStatus))
         return unfinished("crash", said.empty() ? "killed by signal " + std::to_string(WTERMSIG(waitStatus)) : said);

@@ -34,11 +34,13 @@ public:
     // The match record once the child has ended with `waitStatus`: the one it
     // wrote, or one whose result is "crash" (a fatal signal, or the
     // program's own crash exit) or "failed" (any other failure) with the
-    // child's last line of error text as the reason.
+    // child's last line of error text as the reason. The child's files are
+    // removed.
     nlohmann::ordered_json record(int waitStatus) const;
 
 private:
     std::vector<std::string> arguments() const;
+    nlohmann::ordered_json readRecord(int waitStatus) const;
     std::string lastErrorLine() const;
     nlohmann::ordered_json unfinished(const std::string& result, const std::string& reason) const;
 

@@ -14,14 +14,19 @@ bool ShardMerge::add(const std::string& path, std::string& error) {
         return false;
     }
     Part part{path, {}};
-    try {
-        nlohmann::ordered_json json = nlohmann::ordered_json::parse(text.str());
-        if (!BatchRecord::fromJson(json, part.record, error)) {
-            error = sim::escapedText(path) + ": " + error;
-            return false;
-        }
-    } catch (const nlohmann::json::exception&) {
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(text.str(), nullptr, false);
+    if (json.is_discarded()) {
         error = sim::escapedText(path) + ": not a batch record of quorbital (not JSON)";
+        return false;
+    }
+    bool read = false;
+    try {
+        read = BatchRecord::fromJson(json, part.record, error);
+    } catch (const nlohmann::json::exception&) {
+        error = "not a batch record of quorbital (a field of the wrong kind)";
+    }
+    if (!read) {
+        error = sim::escapedText(path) + ": " + error;
         return false;
     }
     for (const Part& other : parts) {

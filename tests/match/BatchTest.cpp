@@ -157,6 +157,7 @@ TEST_F(BatchTest, MergeRefusesShardsThatDoNotMakeOneBatch) {
     ASSERT_EQ(run(quick + " --seeds 3 --shard 2/2 --json " + dir + "/halves.json").exitCode, 0);
     std::system(("cp '" + dir + "/s2.json' '" + dir + "/copy.json'").c_str());
     std::ofstream(dir + "/text.json") << "no json here\n";
+    std::ofstream(dir + "/kind.json") << R"({"format": "quorbital batch", "version": "1"})";
     std::ofstream(dir + "/kept.json") << "an earlier record\n";
     const std::string s = dir + "/s";
     struct Case {
@@ -169,6 +170,7 @@ TEST_F(BatchTest, MergeRefusesShardsThatDoNotMakeOneBatch) {
         {s + "2.json", "shards 1, 3 of 3 missing (2 in all)"},
         {s + "1.json " + s + "3.json --json " + dir + "/kept.json", "shard 2 of 3 missing (1 in all)"},
         {dir + "/text.json", "text.json: not a batch record of quorbital"},
+        {dir + "/kind.json", "kind.json: not a batch record of quorbital (a field of the wrong kind)"},
         {dir + "/absent.json", "absent.json: cannot read"},
         {s + "1.json " + s + "2.json " + s + "3.json --json " + s + "1.json", "is an input of the match"},
         {"", "files is required"},
