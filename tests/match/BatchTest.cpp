@@ -95,7 +95,8 @@ TEST_F(BatchTest, ShardsMergedEqualTheOneProcessBatchRecordForRecord) {
 }
 
 TEST_F(BatchTest, ShardsRunThroughGnuParallelMergeToTheSameBatch) {
-    if (std::system("parallel --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "GNU parallel is not installed";
+    if (std::system("parallel --version 2>/dev/null | grep -q 'GNU parallel'") != 0)
+        GTEST_SKIP() << "GNU parallel is not installed";
     ProgramRun whole = run(SmallBatch + " --jobs 1 --json " + dir + "/whole.json");
     ASSERT_EQ(whole.exitCode, 0) << whole.err;
     std::string command = "parallel --will-cite --jobs 2 " + std::string(QUORBITAL_PROGRAM_PATH) + " " + SmallBatch +
