@@ -178,7 +178,7 @@ int BatchCommand::runBatch(std::ostream& out, std::ostream& err) {
     // goes when the batch does.
     std::string pattern = (fs::temp_directory_path(ec) / "quorbital-batch-XXXXXX").string();
     if (ec || !::mkdtemp(pattern.data())) {
-        err << "quorbital: cannot make a temporary folder: " << std::strerror(errno) << "\n";
+        err << "quorbital: cannot make a temporary folder: " << (ec ? ec.message() : std::strerror(errno)) << "\n";
         return BadUsage;
     }
     settings.folder = pattern;

@@ -131,6 +131,7 @@ TEST_F(BatchTest, AMatchThatCrashesIsACrashNotAResult) {
               std::string::npos)
         << r.err;
     EXPECT_NE(r.out.find("2 of them crashed or failed"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find('\r'), std::string::npos) << "a progress line, though stdout is not a terminal";
 
     Json batch = readJson("batch.json");
     ASSERT_EQ(batch["records"].size(), 4u);
