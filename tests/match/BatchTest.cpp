@@ -22,13 +22,25 @@ protected:
     // sees whether anything is left behind.
     void SetUp() override {
         ProgramTest::SetUp();
+        const char* before = std::getenv("TMPDIR");
+        savedTmpdir = before ? before : "";
+        hadTmpdir = before != nullptr;
         ::setenv("TMPDIR", dir.c_str(), 1);
+    }
+    // The other suites of this executable must not find a folder that is gone.
+    void TearDown() override {
+        if (hadTmpdir) ::setenv("TMPDIR", savedTmpdir.c_str(), 1);
+        else ::unsetenv("TMPDIR");
+        ProgramTest::TearDown();
     }
 
     Json readJson(const std::string& name) { return Json::parse(readFile(dir + "/" + name)); }
 
     // A batch record without what is measured rather than played: wall
     // time and the frame-time figures of each match.
+    std::string savedTmpdir;
+    bool hadTmpdir = false;
+
     static Json withoutTimes(Json batch) {
         batch.erase("wall_seconds");
         batch.erase("matches_per_minute");
