@@ -28,7 +28,7 @@ std::pair<double, double> WinRateTable::wilsonInterval(int wins, int games) {
     double centre = p + z * z / (2 * n);
     double spread = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n));
     double scale = 1 + z * z / n;
-    // At 0 or all wins the bound is exact; rounding would leave a speck.
+    // At 0 or all wins the bound is exact; rounding would leave a tiny error.
     double low = wins == 0 ? 0.0 : (centre - spread) / scale;
     double high = wins == games ? 1.0 : (centre + spread) / scale;
     return {low, high};
