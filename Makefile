@@ -4,7 +4,7 @@ BUILD      ?= build
 CMAKE_ARGS ?=
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
-PACKAGES   := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
+PACKAGES   := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev parallel
 
 .PHONY: all deps build play test sanitize bench clean
 

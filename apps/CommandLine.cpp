@@ -12,11 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "BatchCommand.h"
 #include "Console.h"
 #include "CrashGuard.h"
 #include "Match.h"
 #include "RecordFile.h"
 #include "TypeTablesJson.h"
+#include "WholeNumber.h"
 #include "engine/MessageText.h"
 #include "map/MapCatalog.h"
 #include "opponents/OpponentCatalog.h"
@@ -33,16 +35,6 @@ bool parseChat(const std::string& arg, std::pair<int, std::string>& chat) {
         if (!std::isdigit(static_cast<unsigned char>(arg[i]))) return false;
     chat = {std::stoi(arg.substr(0, colon)), arg.substr(colon + 1)};
     return true;
-}
-
-// A whole number as a user writes it: decimal digits only, no sign, no
-// base prefix, nothing empty; at most `largest`.
-bool parseWholeNumber(const std::string& text, unsigned long long largest, unsigned long long& value) {
-    if (text.empty() || text.size() > 19) return false;
-    for (char c : text)
-        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    value = std::stoull(text);
-    return value <= largest;
 }
 
 void listMaps(std::ostream& out) {
@@ -156,6 +148,7 @@ int CommandLine::run(int argc, const char* const* argv) {
         playCommand->add_option("--module", options.modulePath, "the module library to load");
     playCommand->add_flag("--quiet", options.quiet, "print only the summary");
 
+    BatchCommand batch(app);
     app.add_subcommand("maps", "List the bundled maps");
     app.add_subcommand("opponents", "List the opponents");
     std::string table;
@@ -174,6 +167,7 @@ int CommandLine::run(int argc, const char* const* argv) {
         return BadUsage;
     }
 
+    if (batch.chosen()) return batch.run(out, err);
     if (app.got_subcommand("maps")) {
         listMaps(out);
         return 0;

@@ -25,14 +25,9 @@ bool Match::prepare(std::string& error) {
         error = "--max-frames must be a positive number of frames";
         return false;
     }
-    sim::MapLoadResult loaded =
-        sim::MapCatalog::resolve(settings.map.empty() ? sim::MapCatalog::defaultMapName() : settings.map);
+    sim::MapLoadResult loaded = loadMap(settings.map);
     if (!loaded.ok) {
         error = loaded.error;
-        return false;
-    }
-    if (loaded.map.startLocations.size() < 2) {
-        error = loaded.map.fileName + ": a match needs a map with at least 2 start locations";
         return false;
     }
     std::vector<sim::PlayerSetup> players = {
@@ -44,6 +39,15 @@ bool Match::prepare(std::string& error) {
     host->setUpMeleeStart(settings.seed);
     seats.resize(2);
     return seat(0, settings.bot, error) && seat(1, settings.opponent, error);
+}
+
+sim::MapLoadResult Match::loadMap(const std::string& map) {
+    sim::MapLoadResult loaded = sim::MapCatalog::resolve(map.empty() ? sim::MapCatalog::defaultMapName() : map);
+    if (loaded.ok && loaded.map.startLocations.size() < 2) {
+        loaded.ok = false;
+        loaded.error = loaded.map.fileName + ": a match needs a map with at least 2 start locations";
+    }
+    return loaded;
 }
 
 bool Match::seat(int player, const std::string& ai, std::string& error) {

@@ -10,6 +10,7 @@
 #include "MatchRecord.h"
 #include "Seat.h"
 #include "engine/Engine.h"
+#include "map/MapLoadResult.h"
 
 // One match of `quorbital play`: the map, the two seats, the frame loop and
 // the record it leaves.
@@ -26,6 +27,10 @@ public:
     using LineListener = std::function<void(int frame, const std::string& line)>;
     using ProgressListener = std::function<void(const sim::Engine& engine)>;
     MatchRecord play(const LineListener& lines, const ProgressListener& progress);
+
+    // The map a match would be played on (empty: the default one), or why
+    // no match can be played on it.
+    static sim::MapLoadResult loadMap(const std::string& map);
 
     sim::Engine& engine() { return *host; }
     const MatchOptions& options() const { return settings; }
