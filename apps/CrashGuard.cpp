@@ -11,6 +11,12 @@ namespace {
 
 volatile std::sig_atomic_t currentFrame = 0;
 
+// Fixed slots, so the signal handler reads no memory that is being freed;
+// an empty slot starts with a NUL.
+constexpr int FileSlots = 4;
+constexpr size_t PathLength = 4096;
+char crashFiles[FileSlots][PathLength];
+
 // Only async-signal-safe calls from here on: write and _exit.
 void say(const char* text) { ssize_t ignored = ::write(2, text, std::strlen(text)); (void)ignored; }
 
@@ -27,6 +33,8 @@ void sayNumber(long n) {
 }
 
 void onFatalSignal(int signal) {
+    for (auto& file : crashFiles)
+        if (file[0] != '\0') ::unlink(file);
     say(TimedModule::insideModule() ? "quorbital: the module crashed" : "quorbital: the host crashed");
     say(" (signal ");
     sayNumber(signal);
@@ -43,3 +51,18 @@ void CrashGuard::install() {
 }
 
 void CrashGuard::setFrame(int frame) { currentFrame = frame; }
+
+bool CrashGuard::removeOnCrash(const std::string& path) {
+    if (path.empty() || path.size() >= PathLength) return false;
+    for (auto& file : crashFiles) {
+        if (file[0] != '\0') continue;
+        std::memcpy(file, path.c_str(), path.size() + 1);
+        return true;
+    }
+    return false;
+}
+
+void CrashGuard::forget(const std::string& path) {
+    for (auto& file : crashFiles)
+        if (path == file) file[0] = '\0';
+}
