@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Trace.h"
 #include "engine/MessageText.h"
 #include "map/MapCatalog.h"
 #include "opponents/OpponentCatalog.h"
@@ -66,6 +67,11 @@ bool Match::seat(int player, const std::string& ai, std::string& error) {
     return true;
 }
 
+bool Match::seatTasks(int player, std::string& json) {
+    const Seat& s = seats[size_t(player)];
+    return s.library && s.library->tasks(json);
+}
+
 void Match::typeChatFor(int frame) {
     for (const auto& [at, text] : settings.chat)
         if (at == frame) host->typeText(0, text);
@@ -81,8 +87,11 @@ MatchRecord Match::play(const LineListener& lines, const ProgressListener& progr
         typeChatFor(host->hasStarted() ? host->frame() + 1 : 0);
         host->advance();
         ++framesPlayed;
+        if (tracer) tracer->afterFrame(*this);
         if (progress && host->frame() % 24 == 0) progress(*host);
     }
+    // Before the modules' onEnd: the bot lets its tasks go there.
+    if (tracer) tracer->lastFrame(*this);
     host->end();
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     double moduleSeconds = 0;

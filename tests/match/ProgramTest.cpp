@@ -9,44 +9,11 @@
 #include <sstream>
 #include <string>
 
+#include "match/ProgramFolder.h"
+
 namespace {
 
-// Runs the quorbital program with the arguments and keeps what it printed.
-struct ProgramRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-class ProgramTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/quorbital-program-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
-
-    ProgramRun run(const std::string& args) {
-        std::string command = std::string(QUORBITAL_PROGRAM_PATH) + " " + args + " >'" + dir + "/out' 2>'" + dir +
-                              "/err' </dev/null";
-        int status = std::system(command.c_str());
-        ProgramRun r;
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = readFile(dir + "/out");
-        r.err = readFile(dir + "/err");
-        return r;
-    }
-
-    std::string dir;
-};
+class ProgramTest : public ProgramFolder {};
 
 TEST_F(ProgramTest, PlayPrintsTheGameLinesAndWritesTheRecord) {
     ProgramRun r = run("play --max-frames 60 --chat '30:/show players' --json " + dir + "/match.json");
@@ -113,12 +80,7 @@ TEST_F(ProgramTest, WrongArgumentsGiveOneLineAndExitCodeTwo) {
         {"data planets", "planets"},
         {"", "subcommand"},
     };
-    for (const Case& c : cases) {
-        ProgramRun r = run(c.args);
-        EXPECT_EQ(r.exitCode, 2) << c.args;
-        EXPECT_NE(r.err.find(c.expected), std::string::npos) << c.args << ": " << r.err;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.args << ": " << r.err;
-    }
+    for (const Case& c : cases) expectRefused(c.args, c.expected);
 }
 
 // A run that fails loses nothing: an existing record survives, an input is
@@ -137,12 +99,7 @@ TEST_F(ProgramTest, TheRecordIsWrittenWholeOrNotAtAll) {
         {"play --json ''", "--json wants a file name"},
         {"play --max-frames 10 --json /dev/full", "/dev/full: not a regular file"},
     };
-    for (const Case& c : cases) {
-        ProgramRun r = run(c.args);
-        EXPECT_EQ(r.exitCode, 2) << c.args;
-        EXPECT_NE(r.err.find(c.expected), std::string::npos) << c.args << ": " << r.err;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.args << ": " << r.err;
-    }
+    for (const Case& c : cases) expectRefused(c.args, c.expected);
     EXPECT_EQ(readFile(record), "an earlier record\n");
     EXPECT_EQ(readFile(dir + "/m.qmap"), readFile(std::string(QUORBITAL_MAPS_DIR) + "/twin-rivers.qmap"));
 
