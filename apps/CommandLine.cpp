@@ -98,6 +98,8 @@ int play(MatchOptions options, bool jsonGiven, bool traceGiven, std::ostream& ou
         err << "quorbital: --trace and --json name the same file " << sim::quotedText(options.tracePath) << "\n";
         return BadUsage;
     }
+    // Before any temporary file exists, so that none outlives a crash or a kill.
+    CrashGuard::install();
     std::unique_ptr<RecordFile> json = prepareFile(jsonGiven, options.jsonPath, "--json", match, error);
     std::unique_ptr<RecordFile> traceFile;
     if (error.empty()) traceFile = prepareFile(traceGiven, options.tracePath, "--trace", match, error);
@@ -113,7 +115,6 @@ int play(MatchOptions options, bool jsonGiven, bool traceGiven, std::ostream& ou
     }
     // The progress line shares the terminal with the game's lines.
     Console console(out, out, options.progress && !options.quiet);
-    CrashGuard::install();
     MatchRecord record = match.play(
         [&](int frame, const std::string& line) {
             if (!options.quiet) console.line(frame, line);

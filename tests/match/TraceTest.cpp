@@ -131,6 +131,21 @@ TEST_F(TraceTest, BadTraceOptionsAreRefusedAndLeaveNothing) {
     EXPECT_EQ(crashed.exitCode, 3) << crashed.err;
     EXPECT_EQ(readFile(dir + "/kept.trace"), "an earlier trace\n");
     EXPECT_EQ(listing(), "crash.cpp\ncrash.so\nerr\nkept.trace\nls\nm.qmap\nout\n");
+
+    // Killed while it plays (once its temporary file is there): nothing is left either.
+    std::ofstream(dir + "/kill.sh") << QUORBITAL_PROGRAM_PATH << " play --opponent turtle --quiet --trace \"$1/killed.trace\" "
+                                       ">/dev/null 2>&1 &\n"
+                                       "pid=$!\n"
+                                       "for i in $(seq 400); do\n"
+                                       "  ls -A \"$1\" | grep -q '^[.]killed[.]trace[.]' && break\n"
+                                       "  sleep 0.05\n"
+                                       "done\n"
+                                       "kill -TERM $pid\n"
+                                       "wait $pid\n"
+                                       "echo $? > \"$1/status\"\n";
+    std::system(("sh '" + dir + "/kill.sh' '" + dir + "'").c_str());
+    EXPECT_EQ(readFile(dir + "/status"), "143\n");
+    EXPECT_EQ(listing(), "crash.cpp\ncrash.so\nerr\nkept.trace\nkill.sh\nls\nm.qmap\nout\nstatus\n");
 }
 
 }  // namespace
