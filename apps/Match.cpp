@@ -69,7 +69,12 @@ bool Match::seat(int player, const std::string& ai, std::string& error) {
 
 bool Match::seatTasks(int player, std::string& json) {
     const Seat& s = seats[size_t(player)];
-    return s.library && s.library->tasks(json);
+    if (!s.library) return false;
+    // Not the bot's game time: the report stays out of its frame times.
+    TimedModule::setInsideModule(true);
+    bool reported = s.library->tasks(json);
+    TimedModule::setInsideModule(false);
+    return reported;
 }
 
 void Match::typeChatFor(int frame) {
