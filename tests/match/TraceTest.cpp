@@ -143,9 +143,30 @@ TEST_F(TraceTest, BadTraceOptionsAreRefusedAndLeaveNothing) {
                                        "kill -TERM $pid\n"
                                        "wait $pid\n"
                                        "echo $? > \"$1/status\"\n";
-    std::system(("sh '" + dir + "/kill.sh' '" + dir + "'").c_str());
+    std::system(("sh '" + dir + "/kill.sh' '" + dir + "' 2>/dev/null").c_str());
     EXPECT_EQ(readFile(dir + "/status"), "143\n");
     EXPECT_EQ(listing(), "crash.cpp\ncrash.so\nerr\nkept.trace\nkill.sh\nls\nm.qmap\nout\nstatus\n");
+}
+
+// A library's task report goes into the trace only as a JSON array: any
+// other text fails the run, and neither the trace nor the record is left.
+TEST_F(TraceTest, AModuleThatReportsItsTasksBadlyFailsTheRunAndLeavesNothing) {
+    std::ofstream(dir + "/bad.cpp") << "#include <cstring>\n#include \"AIModule.h\"\n"
+                                       "struct Quiet : BWAPI::AIModule {};\n"
+                                       "extern \"C\" BWAPI::AIModule* newAIModule(void*) { return new Quiet; }\n"
+                                       "extern \"C\" int quorbitalTaskReport(BWAPI::AIModule*, char* out, int room) {\n"
+                                       "    if (room > 3) std::memcpy(out, \"[1,\", 4);\n"
+                                       "    return 3;\n"
+                                       "}\n";
+    std::string platform = std::string(QUORBITAL_MAPS_DIR) + "/../src/platform";
+    ASSERT_EQ(std::system(("c++ -std=c++17 -shared -fPIC -I'" + platform + "' '" + dir + "/bad.cpp' -o '" + dir +
+                           "/bad.so'")
+                              .c_str()),
+              0);
+    expectRefused("play --max-frames 20 --module " + dir + "/bad.so --trace " + dir + "/t.trace --json " + dir +
+                      "/r.json",
+                  "--trace: the module of seat 0 reported its tasks at frame 0 as something other than a JSON array");
+    EXPECT_EQ(listing(), "bad.cpp\nbad.so\nerr\nls\nout\n");
 }
 
 }  // namespace
