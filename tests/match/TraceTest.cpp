@@ -78,6 +78,7 @@ TEST_F(TraceTest, AShortMatchIsTracedFrameByFrameWithTheBotsTasksAndScreen) {
             }
             EXPECT_TRUE(header["types"].contains(std::to_string(u["type"].get<int>()))) << unit;
         }
+        EXPECT_EQ(units.size(), line["units"].size()) << "a unit twice at " << line["frame"];
         EXPECT_TRUE(line["tasks"][1].is_null());  // the idle player keeps no tasks
         for (const json& task : line["tasks"][0]) {
             Row t{header["taskColumns"], task};
@@ -98,6 +99,13 @@ TEST_F(TraceTest, AShortMatchIsTracedFrameByFrameWithTheBotsTasksAndScreen) {
     EXPECT_TRUE(tasksWithAgents);
     EXPECT_TRUE(screenText.count("The map is Twin Rivers, a 2 player map"));
     EXPECT_GT(drawnTexts, 0);
+
+    // The same match gives the same trace, byte for byte.
+    ASSERT_EQ(run("play --quiet --max-frames 300 --trace-every 7 --chat '50:/show tasks' --trace " + dir +
+                  "/again.trace")
+                  .exitCode,
+              0);
+    EXPECT_TRUE(readFile(dir + "/again.trace") == readFile(dir + "/match.trace"));
 }
 
 // A trace that cannot be written whole is refused before the match, and a
