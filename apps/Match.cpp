@@ -99,10 +99,11 @@ MatchRecord Match::play(const LineListener& lines, const ProgressListener& progr
     if (tracer) tracer->lastFrame(*this);
     host->end();
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    double moduleSeconds = 0;
-    for (const Seat& s : seats) moduleSeconds += double(s.timed->totalNanoseconds()) / 1e9;
+    // The engine's own time: the modules' and the trace's are taken out.
+    double elsewhere = tracer ? tracer->secondsSpent() : 0;
+    for (const Seat& s : seats) elsewhere += double(s.timed->totalNanoseconds()) / 1e9;
     host->setTextListener(nullptr);
-    return record(std::max(seconds - moduleSeconds, 1e-9));
+    return record(std::max(seconds - elsewhere, 1e-9));
 }
 
 std::string Match::decideResult(std::string& reason) const {

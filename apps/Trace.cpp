@@ -1,6 +1,7 @@
 #include "Trace.h"
 
 #include <charconv>
+#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "Match.h"
@@ -103,6 +104,7 @@ void Trace::traceFrame(Match& match) {
     // A paused game shows the same frame again: one line is enough.
     if (frame == tracedFrame || !error.empty()) return;
     tracedFrame = frame;
+    auto start = std::chrono::steady_clock::now();
     buffer += "{\"frame\":";
     appendNumber(frame);
     appendResources(match);
@@ -112,6 +114,7 @@ void Trace::traceFrame(Match& match) {
     appendDrawings(match);
     buffer += "}\n";
     write(false);
+    spent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Trace::appendNumber(long long value) {

@@ -28,6 +28,8 @@ public:
     // The result line, then the file goes in place. False with one line in
     // `error` when anything could not be written.
     bool finish(const MatchRecord& record, std::string& error);
+    // Time spent tracing frames, which the engine's speed leaves out.
+    double secondsSpent() const { return spent; }
 
 private:
     static int frameOf(const Match& match);
@@ -49,4 +51,5 @@ private:
     size_t screenLinesSeen = 0;
     size_t chatLinesSeen = 0;
     std::string tasks;
+    double spent = 0;
 };
