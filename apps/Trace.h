@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <string>
 
 #include "MatchRecord.h"
@@ -40,6 +41,8 @@ private:
     void appendText(const Match& match);
     void appendDrawings(const Match& match);
     void appendNumber(long long value);
+    // The values with commas between them.
+    void appendNumbers(std::initializer_list<int> values);
     void write(bool force);
 
     RecordFile& file;
