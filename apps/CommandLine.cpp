@@ -180,7 +180,8 @@ int CommandLine::run(int argc, const char* const* argv) {
     CLI::Option* traceOption = playCommand->add_option(
         "--trace", options.tracePath, "write the match frame by frame as JSON lines to this file");
     std::string traceEveryText = std::to_string(options.traceEvery);
-    playCommand->add_option("--trace-every", traceEveryText, "frames between two traced frames (default: 8)");
+    playCommand->add_option("--trace-every", traceEveryText, "frames between two traced frames (default: 8)")
+        ->needs(traceOption);
     playCommand->add_option("--chat", chat, "FRAME:TEXT typed into the game at that frame (repeatable)");
     CLI::Option* moduleOption =
         playCommand->add_option("--module", options.modulePath, "the module library to load");

@@ -122,6 +122,7 @@ TEST_F(TraceTest, BadTraceOptionsAreRefusedAndLeaveNothing) {
         {"play --trace-every 1.5" + trace, "--trace-every wants a whole number of frames from 1 up, got '1.5'"},
         {"play --trace-every ''" + trace, "--trace-every wants a whole number of frames from 1 up, got ''"},
         {"play --trace ''", "--trace wants a file name"},
+        {"play --trace-every 8", "--trace-every requires --trace"},
         {"play --trace " + dir + "/t.trace --json " + dir + "/./t.trace", "--trace and --json name the same file"},
         {"play" + trace + " --json " + dir + "/kept.trace", "--trace and --json name the same file"},
         {"play --map " + dir + "/m.qmap --trace " + dir + "/m.qmap", "is an input of the match"},
