@@ -17,6 +17,7 @@
 #include "CrashGuard.h"
 #include "Match.h"
 #include "RecordFile.h"
+#include "Trace.h"
 #include "TypeTablesJson.h"
 #include "WholeNumber.h"
 #include "engine/MessageText.h"
@@ -66,26 +67,46 @@ void printData(std::ostream& out, const std::string& name) {
     out << data.dump(2) << "\n";
 }
 
-// `jsonGiven`: --json was on the command line, even with an empty name.
-int play(MatchOptions options, bool jsonGiven, std::ostream& out, std::ostream& err) {
-    // Every input is checked before the record's path is touched.
+// The record files asked for, checked before the match; null when not asked.
+std::unique_ptr<RecordFile> prepareFile(bool given, const std::string& path, const char* option, const Match& match,
+                                        std::string& error) {
+    if (!given) return nullptr;
+    auto file = std::make_unique<RecordFile>(path, option);
+    if (!file->prepare(match.inputFiles(), error)) return nullptr;
+    return file;
+}
+
+// `jsonGiven`, `traceGiven`: the option was on the command line, even with an empty name.
+int play(MatchOptions options, bool jsonGiven, bool traceGiven, std::ostream& out, std::ostream& err) {
+    // Every input is checked before the records' paths are touched.
     Match match(options);
     std::string error;
     if (!match.prepare(error)) {
         err << "quorbital: " << error << "\n";
         return BadUsage;
     }
-    std::unique_ptr<RecordFile> json;
-    if (jsonGiven) {
-        json = std::make_unique<RecordFile>(options.jsonPath);
-        if (!json->prepare(match.inputFiles(), error)) {
-            err << "quorbital: " << error << "\n";
-            return BadUsage;
-        }
+    if (jsonGiven && traceGiven && !options.jsonPath.empty() && !options.tracePath.empty() &&
+        RecordFile::samePlace(options.jsonPath, options.tracePath)) {
+        err << "quorbital: --trace and --json name the same file " << sim::quotedText(options.tracePath) << "\n";
+        return BadUsage;
+    }
+    // Before any temporary file exists, so that none outlives a crash or a kill.
+    CrashGuard::install();
+    std::unique_ptr<RecordFile> json = prepareFile(jsonGiven, options.jsonPath, "--json", match, error);
+    std::unique_ptr<RecordFile> traceFile;
+    if (error.empty()) traceFile = prepareFile(traceGiven, options.tracePath, "--trace", match, error);
+    if (!error.empty()) {
+        err << "quorbital: " << error << "\n";
+        return BadUsage;
+    }
+    std::unique_ptr<Trace> trace;
+    if (traceFile) {
+        trace = std::make_unique<Trace>(*traceFile, options.traceEvery);
+        trace->start(match);
+        match.setTrace(trace.get());
     }
     // The progress line shares the terminal with the game's lines.
     Console console(out, out, options.progress && !options.quiet);
-    CrashGuard::install();
     MatchRecord record = match.play(
         [&](int frame, const std::string& line) {
             if (!options.quiet) console.line(frame, line);
@@ -95,7 +116,8 @@ int play(MatchOptions options, bool jsonGiven, std::ostream& out, std::ostream& 
             console.progress(engine);
         });
     console.summary(record);
-    if (json && !json->commit(record.toJson().dump(2) + "\n", error)) {
+    // The trace goes first: a record never stands beside a trace that failed.
+    if ((trace && !trace->finish(record, error)) || (json && !json->commit(record.toJson().dump(2) + "\n", error))) {
         err << "quorbital: " << error << "\n";
         return BadUsage;
     }
@@ -105,7 +127,8 @@ int play(MatchOptions options, bool jsonGiven, std::ostream& out, std::ostream& 
 // Reads the numbers and chat lines of `play` into the options; the first
 // problem found, or nothing.
 std::string checkPlayOptions(const std::string& seedText, const std::string& maxFramesText,
-                             const std::vector<std::string>& chat, MatchOptions& options) {
+                             const std::string& traceEveryText, const std::vector<std::string>& chat,
+                             MatchOptions& options) {
     unsigned long long value = 0;
     if (!parseWholeNumber(seedText, std::numeric_limits<unsigned>::max(), value))
         return "--seed wants a whole number, got " + sim::quotedText(seedText);
@@ -113,6 +136,9 @@ std::string checkPlayOptions(const std::string& seedText, const std::string& max
     if (!parseWholeNumber(maxFramesText, std::numeric_limits<int>::max(), value))
         return "--max-frames wants a whole number of frames, got " + sim::quotedText(maxFramesText);
     options.maxFrames = int(value);
+    if (!parseWholeNumber(traceEveryText, std::numeric_limits<int>::max(), value) || value == 0)
+        return "--trace-every wants a whole number of frames from 1 up, got " + sim::quotedText(traceEveryText);
+    options.traceEvery = int(value);
     for (const std::string& c : chat) {
         std::pair<int, std::string> parsed;
         if (!parseChat(c, parsed)) return "--chat wants FRAME:TEXT, got " + sim::quotedText(c);
@@ -143,6 +169,11 @@ int CommandLine::run(int argc, const char* const* argv) {
     playCommand->add_option("--max-frames", maxFramesText, "frames until the match is a draw");
     CLI::Option* jsonOption =
         playCommand->add_option("--json", options.jsonPath, "write the match record to this file");
+    CLI::Option* traceOption = playCommand->add_option(
+        "--trace", options.tracePath, "write the match frame by frame as JSON lines to this file");
+    std::string traceEveryText = std::to_string(options.traceEvery);
+    playCommand->add_option("--trace-every", traceEveryText, "frames between two traced frames (default: 8)")
+        ->needs(traceOption);
     playCommand->add_option("--chat", chat, "FRAME:TEXT typed into the game at that frame (repeatable)");
     CLI::Option* moduleOption =
         playCommand->add_option("--module", options.modulePath, "the module library to load");
@@ -180,7 +211,7 @@ int CommandLine::run(int argc, const char* const* argv) {
         printData(out, table);
         return 0;
     }
-    std::string problem = checkPlayOptions(seedText, maxFramesText, chat, options);
+    std::string problem = checkPlayOptions(seedText, maxFramesText, traceEveryText, chat, options);
     if (problem.empty() && mapOption->count() > 0 && options.map.empty()) problem = "--map wants a map name or file";
     if (problem.empty() && moduleOption->count() > 0 && options.modulePath.empty())
         problem = "--module wants a module library file";
@@ -189,5 +220,5 @@ int CommandLine::run(int argc, const char* const* argv) {
         return BadUsage;
     }
     options.progress = ::isatty(1) != 0;
-    return play(options, jsonOption->count() > 0, out, err);
+    return play(options, jsonOption->count() > 0, traceOption->count() > 0, out, err);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Trace.h"
 #include "engine/MessageText.h"
 #include "map/MapCatalog.h"
 #include "opponents/OpponentCatalog.h"
@@ -70,6 +71,16 @@ bool Match::seat(int player, const std::string& ai, std::string& error) {
     return true;
 }
 
+bool Match::seatTasks(int player, std::string& json) {
+    const Seat& s = seats[size_t(player)];
+    if (!s.library) return false;
+    // Not the bot's game time: the report stays out of its frame times.
+    TimedModule::setInsideModule(true);
+    bool reported = s.library->tasks(json);
+    TimedModule::setInsideModule(false);
+    return reported;
+}
+
 void Match::typeChatFor(int frame) {
     for (const auto& [at, text] : settings.chat)
         if (at == frame) host->typeText(0, text);
@@ -85,14 +96,18 @@ MatchRecord Match::play(const LineListener& lines, const ProgressListener& progr
         typeChatFor(host->hasStarted() ? host->frame() + 1 : 0);
         host->advance();
         ++framesPlayed;
+        if (tracer) tracer->afterFrame(*this);
         if (progress && host->frame() % 24 == 0) progress(*host);
     }
+    // Before the modules' onEnd: the bot lets its tasks go there.
+    if (tracer) tracer->lastFrame(*this);
     host->end();
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    double moduleSeconds = 0;
-    for (const Seat& s : seats) moduleSeconds += double(s.timed->totalNanoseconds()) / 1e9;
+    // The engine's own time: the modules' and the trace's are taken out.
+    double elsewhere = tracer ? tracer->secondsSpent() : 0;
+    for (const Seat& s : seats) elsewhere += double(s.timed->totalNanoseconds()) / 1e9;
     host->setTextListener(nullptr);
-    return record(std::max(seconds - moduleSeconds, 1e-9));
+    return record(std::max(seconds - elsewhere, 1e-9));
 }
 
 std::string Match::decideResult(std::string& reason) const {

@@ -14,6 +14,8 @@
 
 // One match of `quorbital play`: the map, the two seats, the frame loop and
 // the record it leaves.
+class Trace;
+
 class Match {
 public:
     explicit Match(MatchOptions options);
@@ -33,6 +35,14 @@ public:
     static sim::MapLoadResult loadMap(const std::string& map);
 
     sim::Engine& engine() { return *host; }
+    const sim::Engine& engine() const { return *host; }
+    // Who plays the seat: "quorbital", "idle", ...
+    const std::string& seatAi(int player) const { return seats[size_t(player)].ai; }
+    // The seat's tasks as its module library reports them; false for a seat
+    // whose module keeps none (the scripted players).
+    bool seatTasks(int player, std::string& json);
+    // Traces the match as it is played; the caller keeps the trace.
+    void setTrace(Trace* trace) { tracer = trace; }
     const MatchOptions& options() const { return settings; }
     // The files the match reads, once prepared: the map and any module library.
     const std::vector<std::string>& inputFiles() const { return inputs; }
@@ -49,4 +59,5 @@ private:
     std::vector<Seat> seats;
     int framesPlayed = 0;
     std::vector<std::string> inputs;
+    Trace* tracer = nullptr;
 };

@@ -13,6 +13,8 @@ struct MatchOptions {
     unsigned seed = 1;
     int maxFrames = DefaultMaxFrames;
     std::string jsonPath;                // where to write the match record; empty: nowhere
+    std::string tracePath;               // where to write the trace; empty: nowhere
+    int traceEvery = 8;                  // frames between two traced frames
     std::vector<std::pair<int, std::string>> chat;  // text typed at the first seat, by frame
     bool quiet = false;
     bool progress = false;               // show the progress line (a terminal is watching)

@@ -105,12 +105,29 @@ std::unique_ptr<ModuleLibrary> ModuleLibrary::load(const std::string& path, std:
     std::unique_ptr<ModuleLibrary> library(new ModuleLibrary());
     library->handle = handle;
     library->factory = reinterpret_cast<Factory>(symbol);
+    // Optional: a library without it simply has no tasks to show.
+    void* report = ::dlsym(handle, "quorbitalTaskReport");
+    if (report && isFunction(report)) library->taskReport = reinterpret_cast<TaskReport>(report);
     return library;
 }
 
 BWAPI::AIModule* ModuleLibrary::createModule(BWAPI::Game* game) {
     created = factory(game);
     return created;
+}
+
+bool ModuleLibrary::tasks(std::string& text) {
+    if (!taskReport || !created) return false;
+    if (reportBuffer.empty()) reportBuffer.resize(1 << 16);
+    int length = taskReport(created, reportBuffer.data(), int(reportBuffer.size()));
+    if (length >= 0 && size_t(length) >= reportBuffer.size()) {
+        reportBuffer.resize(size_t(length) + 1);
+        length = taskReport(created, reportBuffer.data(), int(reportBuffer.size()));
+    }
+    // A report that grew again between the two calls is refused, not cut.
+    if (length < 0 || size_t(length) >= reportBuffer.size()) return false;
+    text.assign(reportBuffer.data(), size_t(length));
+    return true;
 }
 
 ModuleLibrary::~ModuleLibrary() {

@@ -24,12 +24,21 @@ public:
     // when the library returned none).
     BWAPI::AIModule* createModule(BWAPI::Game* game);
     BWAPI::AIModule* module() const { return created; }
+    // Whether the library exports the optional task report.
+    bool reportsTasks() const { return taskReport != nullptr; }
+    // The module's tasks as the library's JSON text; false, leaving `text`
+    // alone, when the library has no report or refuses it.
+    bool tasks(std::string& text);
 
 private:
     ModuleLibrary() = default;
     using Factory = BWAPI::AIModule* (*)(BWAPI::Game*);
+    using TaskReport = int (*)(BWAPI::AIModule*, char*, int);
 
     void* handle = nullptr;
     Factory factory = nullptr;
     BWAPI::AIModule* created = nullptr;
+    TaskReport taskReport = nullptr;
+    // Kept between calls: a report rarely outgrows the last one.
+    std::string reportBuffer;
 };

@@ -10,15 +10,31 @@
 #include <filesystem>
 #include <utility>
 
+#include "CrashGuard.h"
 #include "engine/MessageText.h"
 
 namespace fs = std::filesystem;
 
-RecordFile::RecordFile(std::string path) : path(std::move(path)) {}
+RecordFile::RecordFile(std::string path, std::string option) : path(std::move(path)), option(std::move(option)) {}
 
-RecordFile::~RecordFile() {
+RecordFile::~RecordFile() { dropTemporary(); }
+
+void RecordFile::dropTemporary() {
     if (descriptor >= 0) ::close(descriptor);
-    if (!temporary.empty()) ::unlink(temporary.c_str());
+    descriptor = -1;
+    if (temporary.empty()) return;
+    ::unlink(temporary.c_str());
+    CrashGuard::forget(temporary);
+    temporary.clear();
+}
+
+bool RecordFile::samePlace(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    if (fs::equivalent(a, b, ec)) return true;
+    // Neither need exist yet: compare where they would be, links resolved.
+    fs::path first = fs::weakly_canonical(fs::absolute(a, ec), ec);
+    fs::path second = fs::weakly_canonical(fs::absolute(b, ec), ec);
+    return !ec && first == second;
 }
 
 std::string RecordFile::cannotWrite(int errorNumber) const {
@@ -27,7 +43,7 @@ std::string RecordFile::cannotWrite(int errorNumber) const {
 
 bool RecordFile::prepare(const std::vector<std::string>& inputs, std::string& error) {
     if (path.empty()) {
-        error = "--json wants a file name";
+        error = option + " wants a file name";
         return false;
     }
     std::error_code ec;
@@ -53,6 +69,7 @@ bool RecordFile::prepare(const std::vector<std::string>& inputs, std::string& er
         return false;
     }
     temporary = pattern;
+    CrashGuard::removeOnCrash(temporary);
     // The record gets the permissions of any new file, not mkstemp's 0600.
     mode_t mask = ::umask(0);
     ::umask(mask);
@@ -60,7 +77,11 @@ bool RecordFile::prepare(const std::vector<std::string>& inputs, std::string& er
     return true;
 }
 
-bool RecordFile::commit(const std::string& text, std::string& error) {
+bool RecordFile::append(const std::string& text, std::string& error) {
+    if (descriptor < 0) {
+        error = cannotWrite(EBADF);
+        return false;
+    }
     size_t written = 0;
     while (written < text.size()) {
         ssize_t n = ::write(descriptor, text.data() + written, text.size() - written);
@@ -71,12 +92,21 @@ bool RecordFile::commit(const std::string& text, std::string& error) {
         }
         written += size_t(n);
     }
+    return true;
+}
+
+bool RecordFile::commit(std::string& error) {
+    if (descriptor < 0) {
+        error = cannotWrite(EBADF);
+        return false;
+    }
     int closed = ::close(descriptor);
     descriptor = -1;
     if (closed != 0 || std::rename(temporary.c_str(), path.c_str()) != 0) {
         error = cannotWrite(errno);
         return false;
     }
+    CrashGuard::forget(temporary);
     temporary.clear();
     return true;
 }

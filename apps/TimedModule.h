@@ -19,6 +19,9 @@ public:
     std::int64_t onStartNanoseconds() const { return startTime; }
     // True while a call into the module is under way (for crash reports).
     static bool insideModule();
+    // For calls into the module that its frame times leave out (the trace's
+    // questions): a crash during them is still the module's.
+    static void setInsideModule(bool on);
 
     void onStart() override;
     void onEnd(bool isWinner) override;

@@ -1,6 +1,9 @@
-// The library's face to the host: the one exported function and the load-time
-// set-up of the type tables. Compiled only into the module library.
+// The library's face to the host: newAIModule, the optional task report a
+// recording host may ask for, and the load-time set-up of the type tables.
+// Compiled only into the module library.
+#include <cstring>
 #include <new>
+#include <string>
 
 #include "BWAPI.h"
 #include "module/QuorbitalAIModule.h"
@@ -16,6 +19,20 @@ extern "C" QUORBITAL_EXPORT BWAPI::AIModule* newAIModule(BWAPI::Game* game) {
     BWAPI::Broodwar = game;
     // The host expects null, not an exception, when memory runs out.
     return new (std::nothrow) QuorbitalAIModule();
+}
+
+// For a host that records the match (the real host never calls it): copies
+// the module's tasks as JSON text, with a closing NUL, into the caller's
+// buffer when they fit in `capacity` bytes. Returns the text's length
+// either way, so a caller whose buffer was short can call again with a
+// larger one; -1 for a module this library did not make.
+extern "C" QUORBITAL_EXPORT int quorbitalTaskReport(BWAPI::AIModule* module, char* buffer, int capacity) {
+    const QuorbitalAIModule* bot = dynamic_cast<const QuorbitalAIModule*>(module);
+    if (!bot) return -1;
+    const std::string text = bot->taskReport();
+    const int length = static_cast<int>(text.size());
+    if (buffer && capacity > length) std::memcpy(buffer, text.c_str(), text.size() + 1);
+    return length;
 }
 
 #if defined(_WIN32)

@@ -2,6 +2,7 @@
 
 #include "agents/Agent.h"
 #include "market/Task.h"
+#include "market/TaskReport.h"
 #include "module/Diagnostics.h"
 
 using namespace BWAPI;
@@ -101,6 +102,10 @@ void QuorbitalAIModule::onFrame() {
         }
     }
     if (frameTimer) frameTimer->stop();
+}
+
+std::string QuorbitalAIModule::taskReport() const {
+    return environment ? TaskReport::json(environment->tasks) : std::string("[]");
 }
 
 void QuorbitalAIModule::drawStatusDisplays() {

@@ -36,6 +36,8 @@ public:
     const Adjuntant* getAdjuntant() const { return adjuntant.get(); }
     const AiLogger* getLogger() const { return logger.get(); }
     const Profiler* getProfiler() const { return profiler.get(); }
+    // The live tasks as TaskReport's JSON text; "[]" while there is no market.
+    std::string taskReport() const;
 
     bool isShowingBullets() const { return showBullets; }
     bool isShowingVisibility() const { return showVisibility; }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "WinRateTable.h"
-#include "match/ProgramRun.h"
+#include "match/ProgramFolder.h"
 
 namespace {
 
@@ -16,12 +16,12 @@ using Json = nlohmann::ordered_json;
 // A cheap batch: six short matches, the bot against two opponents.
 const std::string SmallBatch = "batch --maps twin-rivers --opponents idle,economy --seeds 3 --max-frames 240 --quiet";
 
-class BatchTest : public ProgramTest {
+class BatchTest : public ProgramFolder {
 protected:
     // The batch's temporary folder goes inside the test's own, so the test
     // sees whether anything is left behind.
     void SetUp() override {
-        ProgramTest::SetUp();
+        ProgramFolder::SetUp();
         const char* before = std::getenv("TMPDIR");
         savedTmpdir = before ? before : "";
         hadTmpdir = before != nullptr;
@@ -31,7 +31,7 @@ protected:
     void TearDown() override {
         if (hadTmpdir) ::setenv("TMPDIR", savedTmpdir.c_str(), 1);
         else ::unsetenv("TMPDIR");
-        ProgramTest::TearDown();
+        ProgramFolder::TearDown();
     }
 
     Json readJson(const std::string& name) { return Json::parse(readFile(dir + "/" + name)); }

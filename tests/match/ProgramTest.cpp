@@ -9,9 +9,11 @@
 #include <sstream>
 #include <string>
 
-#include "match/ProgramRun.h"
+#include "match/ProgramFolder.h"
 
 namespace {
+
+class ProgramTest : public ProgramFolder {};
 
 TEST_F(ProgramTest, PlayPrintsTheGameLinesAndWritesTheRecord) {
     ProgramRun r = run("play --max-frames 60 --chat '30:/show players' --json " + dir + "/match.json");
@@ -78,12 +80,7 @@ TEST_F(ProgramTest, WrongArgumentsGiveOneLineAndExitCodeTwo) {
         {"data planets", "planets"},
         {"", "subcommand"},
     };
-    for (const Case& c : cases) {
-        ProgramRun r = run(c.args);
-        EXPECT_EQ(r.exitCode, 2) << c.args;
-        EXPECT_NE(r.err.find(c.expected), std::string::npos) << c.args << ": " << r.err;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.args << ": " << r.err;
-    }
+    for (const Case& c : cases) expectRefused(c.args, c.expected);
 }
 
 // A run that fails loses nothing: an existing record survives, an input is
@@ -102,12 +99,7 @@ TEST_F(ProgramTest, TheRecordIsWrittenWholeOrNotAtAll) {
         {"play --json ''", "--json wants a file name"},
         {"play --max-frames 10 --json /dev/full", "/dev/full: not a regular file"},
     };
-    for (const Case& c : cases) {
-        ProgramRun r = run(c.args);
-        EXPECT_EQ(r.exitCode, 2) << c.args;
-        EXPECT_NE(r.err.find(c.expected), std::string::npos) << c.args << ": " << r.err;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.args << ": " << r.err;
-    }
+    for (const Case& c : cases) expectRefused(c.args, c.expected);
     EXPECT_EQ(readFile(record), "an earlier record\n");
     EXPECT_EQ(readFile(dir + "/m.qmap"), readFile(std::string(QUORBITAL_MAPS_DIR) + "/twin-rivers.qmap"));
 

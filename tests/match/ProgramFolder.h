@@ -3,13 +3,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 
-// Runs the quorbital program through the shell with fixed test arguments and
-// keeps what it printed; each test gets a fresh folder of its own.
+// What one run of the quorbital program printed and how it ended.
 struct ProgramRun {
     int exitCode = -1;
     std::string out;
@@ -23,7 +23,9 @@ inline std::string readFile(const std::string& path) {
     return text.str();
 }
 
-class ProgramTest : public ::testing::Test {
+// A fresh temporary folder per test, where the program runs and leaves its
+// output; removed afterwards.
+class ProgramFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         char pattern[] = "/tmp/quorbital-program-XXXXXX";
@@ -41,6 +43,18 @@ protected:
         r.out = readFile(dir + "/out");
         r.err = readFile(dir + "/err");
         return r;
+    }
+    // The run fails as bad usage: exit code 2 and one line on stderr that says `expected`.
+    void expectRefused(const std::string& args, const std::string& expected) {
+        ProgramRun r = run(args);
+        EXPECT_EQ(r.exitCode, 2) << args;
+        EXPECT_NE(r.err.find(expected), std::string::npos) << args << ": " << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
+    }
+    // The folder's entries, one a line, sorted, hidden ones included.
+    std::string listing() {
+        std::system(("ls -A '" + dir + "' > '" + dir + "/ls'").c_str());
+        return readFile(dir + "/ls");
     }
 
     std::string dir;
