@@ -23,20 +23,21 @@ Vision::Vision(int w, int h)
     : width(w), height(h), sight(size_t(w) * size_t(h), 0), detection(size_t(w) * size_t(h), 0),
       shown(size_t(w) * size_t(h), 0), explored(size_t(w) * size_t(h), 0) {}
 
-const std::vector<int>& Vision::reachesOf(int range) {
-    std::vector<int>& table = reachTables[range];
+const int* Vision::reachesOf(int range) {
+    if (size_t(range) >= reachTables.size()) reachTables.resize(size_t(range) + 1);
+    std::vector<int>& table = reachTables[size_t(range)];
     if (table.empty()) {
         table.assign(size_t(2 * range + 1), -1);
         for (int dy = -range; dy <= range; ++dy) table[size_t(dy + range)] = integerSqrt(range * range - dy * dy);
     }
-    return table;
+    return table.data();
 }
 
 // A disc's rows: on each, the run of tiles whose centre x * 32 + 16 lies
 // within reach of the centre. Small and local, so that the row loops below
 // work it out in place.
 Vision::Disc Vision::discOf(int cx, int cy, int range) {
-    return Disc{range >= 0 ? reachesOf(range).data() : nullptr, cx, cy, range, width};
+    return Disc{range >= 0 ? reachesOf(range) : nullptr, cx, cy, range, width};
 }
 
 bool Vision::Disc::span(int y, int& first, int& last) const {

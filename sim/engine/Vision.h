@@ -1,7 +1,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <vector>
 
 namespace sim {
@@ -52,7 +51,7 @@ private:
     void forRunOutside(int y, int first, int last, bool other, int otherFirst, int otherLast, Visit visit);
     // For a range: how far across a row reaches at each vertical offset from
     // the centre (-range..range pixels), -1 beyond; worked out once per range.
-    const std::vector<int>& reachesOf(int range);
+    const int* reachesOf(int range);
     // A disc of a range round a pixel point; empty for a negative range.
     struct Disc {
         const int* reaches;
@@ -74,7 +73,7 @@ private:
     std::vector<std::uint16_t> detection;   // detectors that cover it
     std::vector<std::uint8_t> shown;        // in sight (or shown by hand)
     std::vector<std::uint8_t> explored;
-    std::map<int, std::vector<int>> reachTables;   // by range; a map keeps references stable
+    std::vector<std::vector<int>> reachTables;   // by range, each made when first asked for
 };
 
 }  // namespace sim
