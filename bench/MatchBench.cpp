@@ -1,6 +1,7 @@
 // Simulated frames per second of the stand-in host, with scripted players
-// on both seats: the early game of a match, and a crowded map of 400 live
-// units. Run: build/bench_MatchBench (a RelWithDebInfo or Release build).
+// on both seats: the early game of a match, a match on ground split in two,
+// and a crowded map of 400 live units. Run: build/bench_MatchBench (a
+// RelWithDebInfo or Release build).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,12 +20,13 @@ using namespace BWAPI;
 
 namespace {
 
-// A match between two scripted players on the default map, as the program
-// seats them.
+// A match between two scripted players, on the default map unless another
+// is named, as the program seats them.
 class BenchMatch {
 public:
-    BenchMatch(const std::string& first, const std::string& second, unsigned seed = 1) {
-        sim::MapLoadResult loaded = sim::MapCatalog::resolve(sim::MapCatalog::defaultMapName());
+    BenchMatch(const std::string& first, const std::string& second, unsigned seed = 1,
+               const std::string& map = sim::MapCatalog::defaultMapName()) {
+        sim::MapLoadResult loaded = sim::MapCatalog::resolve(map);
         if (!loaded.ok) throw std::runtime_error(loaded.error);
         engine = std::make_unique<sim::Engine>(std::move(loaded.map),
                                                std::vector<sim::PlayerSetup>{{first, Races::Terran}, {second, Races::Terran}});
@@ -133,6 +135,13 @@ void BM_EarlyGame(benchmark::State& state) {
     advanceFrames(state, [] { return std::make_unique<BenchMatch>("economy", "rush"); }, 24 * 120);
 }
 BENCHMARK(BM_EarlyGame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+
+// Two rushes on a map whose halves cannot reach each other on foot: every
+// attack and every search for the enemy asks for ground out of reach.
+void BM_DividedMapRushes(benchmark::State& state) {
+    advanceFrames(state, [] { return std::make_unique<BenchMatch>("rush", "rush", 1, "divided-rivers"); }, 24 * 300);
+}
+BENCHMARK(BM_DividedMapRushes)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 // A match a few minutes in, crowded to 400 live units.
 void BM_FourHundredUnits(benchmark::State& state) {

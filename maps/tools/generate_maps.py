@@ -79,6 +79,14 @@ CORNER_THIRD = {
 }
 
 
+# A base against the top edge: a staggered row of seven fields above the
+# depot, the geyser to its left.
+TOP_EDGE_BASE = {
+    "m": [(-4, -4), (-2, -5), (0, -4), (2, -5), (4, -4), (6, -5), (8, -4)],
+    "g": [(-7, 0)],
+}
+
+
 def flip(layout, flip_x=False, flip_y=False):
     """Mirrors a layout about the depot place's centre lines."""
     result = {}
@@ -110,6 +118,9 @@ class MapBuilder:
         self.grid = [["."] * width for _ in range(height)]
         self.bases = []
         self.pockets_filled = 0
+        # A divided map keeps the starts apart on foot (for tests of ground
+        # that cannot be crossed); each start still reaches its own bases.
+        self.divided = False
 
     # Drawing: every operation is applied to all symmetric images at once, so
     # the map stays symmetric whatever order shapes are drawn in.
@@ -212,7 +223,7 @@ class MapBuilder:
         """Blocks small ground pockets walled in by cliffs and resources (behind
         mineral lines), as real maps do; a large cut-off area is a layout error."""
         obstacles = self.resource_tiles()
-        reached = flood(self, [self.bases[0].depot], obstacles)
+        reached = flood(self, [b.depot for b in self.bases if b.start], obstacles)
         for y in range(self.height):
             for x in range(self.width):
                 if self.grid[y][x] == "#" or (x, y) in obstacles or (x, y) in reached:
@@ -325,14 +336,20 @@ def check(builder):
 
     # Every start reaches every other, and every resource can be mined from
     # the ground they share, with depot places and resources in the way.
+    # On a divided map no start reaches another, and each resource is
+    # reached from some start instead.
     obstacles = set(owner)
     starts = [b.depot for b in builder.bases if b.start]
-    reached = flood(builder, ring(builder, ("s",) + starts[0]), obstacles)
+    groups = [flood(builder, ring(builder, ("s",) + start), obstacles)
+              for start in (starts if builder.divided else starts[:1])]
     for start in starts:
-        if not any(t in reached for t in ring(builder, ("s",) + start)):
+        reaching = [g for g in groups if any(t in g for t in ring(builder, ("s",) + start))]
+        if builder.divided and len(reaching) != 1:
+            fail(builder, f"start location {start} is not cut off from the other starts")
+        if not reaching:
             fail(builder, f"start location {start} cannot be reached")
     for resource in resources:
-        if not any(t in reached for t in ring(builder, resource)):
+        if not any(t in g for g in groups for t in ring(builder, resource)):
             fail(builder, f"{resource} cannot be reached")
 
 
@@ -372,7 +389,21 @@ def twin_rivers():
     in a central lake and split the map, crossed at four fords; a third base
     sits in each free corner."""
     m = MapBuilder("Twin Rivers", "twin-rivers", 128, 128, [identity, rotate_half])
+    draw_twin_rivers(m)
+    return m
 
+
+def divided_rivers():
+    """Twin Rivers with a blocked band across its middle: the two halves,
+    each with its main, natural and third, cannot reach each other on foot."""
+    m = MapBuilder("Divided Rivers", "divided-rivers", 128, 128, [identity, rotate_half])
+    m.divided = True
+    draw_twin_rivers(m)
+    m.rect(0, 63, 127, 64, "#")
+    return m
+
+
+def draw_twin_rivers(m):
     # The main's high ground and the ramp down towards the natural.
     m.plateau(lambda x, y: x < 33 and y < 29 and x + y < 53)
     m.rect(18, 28, 21, 32, ":")
@@ -397,7 +428,6 @@ def twin_rivers():
     m.base((8, 7), CORNER_MAIN, start=True)
     m.base((8, 40), EDGE_BASE, start=False)
     m.base((8, 114), flip(CORNER_THIRD, flip_y=True), start=False)
-    return m
 
 
 def crossroads():
@@ -438,7 +468,48 @@ def pocket_duel():
     return m
 
 
-MAPS = [twin_rivers, crossroads, pocket_duel]
+def four_winds():
+    """Four players, 256 x 256, mirrored both ways. A main on high ground in
+    each corner with a ramp down to a natural walled in to one choke; a third
+    base on each edge and a fourth on the way to the middle; ridges between
+    neighbouring corners and a lake in the middle leave four wide roads and a
+    ring of narrower paths round the lake."""
+    m = MapBuilder("Four Winds", "four-winds", 256, 256, [identity, mirror_x, mirror_y, rotate_half])
+
+    m.plateau(lambda x, y: x < 46 and y < 42 and x + y < 74)
+    m.rect(24, 41, 28, 45, ":")
+    # The natural's pocket: one choke towards the middle.
+    m.wall([(40, 44), (52, 58), (52, 78)])
+    m.wall([(44, 90), (2, 92)])
+
+    # Ridges between the corners, reaching in from the middle of each edge.
+    m.region(lambda x, y: abs(x - 128) < 6 and y < 44, "#")
+    m.disc(128, 44, 6, "#")
+    m.region(lambda x, y: abs(y - 128) < 6 and x < 44, "#")
+    m.disc(44, 128, 6, "#")
+
+    # The lake, its shore, and cliffs round it that leave narrow paths.
+    m.disc(128, 128, 24, ":")
+    m.disc(128, 128, 20, "#")
+    m.wall([(96, 100), (110, 86)], 2.0)
+
+    # Rocks and unbuildable patches in the open ground.
+    m.disc(84, 58, 3.5, "#")
+    m.disc(62, 104, 3, "#")
+    m.disc(104, 70, 2.5, "#")
+    m.rect(70, 30, 80, 36, ":")
+    m.rect(24, 112, 32, 118, ":")
+    m.border(2)
+
+    m.base((10, 9), CORNER_MAIN, start=True)
+    m.base((8, 62), EDGE_BASE, start=False)
+    m.base((92, 8), TOP_EDGE_BASE, start=False)
+    m.base((8, 104), EDGE_BASE, start=False)
+    m.base((78, 80), CORNER_THIRD, start=False)
+    return m
+
+
+MAPS = [twin_rivers, crossroads, pocket_duel, divided_rivers, four_winds]
 
 
 def build(make):

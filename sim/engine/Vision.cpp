@@ -23,20 +23,27 @@ Vision::Vision(int w, int h)
     : width(w), height(h), sight(size_t(w) * size_t(h), 0), detection(size_t(w) * size_t(h), 0),
       shown(size_t(w) * size_t(h), 0), explored(size_t(w) * size_t(h), 0) {}
 
-const std::vector<int>& Vision::reachesOf(int range) {
-    std::vector<int>& table = reachTables[range];
+const int* Vision::reachesOf(int range) {
+    if (size_t(range) >= reachTables.size()) reachTables.resize(size_t(range) + 1);
+    std::vector<int>& table = reachTables[size_t(range)];
     if (table.empty()) {
         table.assign(size_t(2 * range + 1), -1);
         for (int dy = -range; dy <= range; ++dy) table[size_t(dy + range)] = integerSqrt(range * range - dy * dy);
     }
-    return table;
+    return table.data();
 }
 
-bool Vision::rowSpan(const std::vector<int>& reaches, int cx, int cy, int range, int y, int& first, int& last) const {
+// A disc's rows: on each, the run of tiles whose centre x * 32 + 16 lies
+// within reach of the centre. Small and local, so that the row loops below
+// work it out in place.
+Vision::Disc Vision::discOf(int cx, int cy, int range) {
+    return Disc{range >= 0 ? reachesOf(range) : nullptr, cx, cy, range, width};
+}
+
+bool Vision::Disc::span(int y, int& first, int& last) const {
     int dy = y * 32 + 16 - cy;
-    if (range < 0 || dy < -range || dy > range) return false;
-    int reach = reaches[size_t(dy + range)];
-    // Tiles whose centre x * 32 + 16 lies within reach of cx.
+    if (!reaches || dy < -range || dy > range) return false;
+    int reach = reaches[dy + range];
     first = std::max(0, floorDiv(cx - reach - 16 + 31, 32));
     last = std::min(width - 1, floorDiv(cx + reach - 16, 32));
     return first <= last;
@@ -47,33 +54,40 @@ bool Vision::rowSpan(const std::vector<int>& reaches, int cx, int cy, int range,
 template <class Mark>
 void Vision::forTilesInRange(int cx, int cy, int range, Mark mark) {
     if (range < 0) return;
-    const std::vector<int>& reaches = reachesOf(range);
+    const Disc disc = discOf(cx, cy, range);
     int y0 = std::max(0, floorDiv(cy - range, 32)), y1 = std::min(height - 1, floorDiv(cy + range, 32));
     for (int y = y0; y <= y1; ++y) {
         int first = 0, last = -1;
-        if (!rowSpan(reaches, cx, cy, range, y, first, last)) continue;
+        if (!disc.span(y, first, last)) continue;
         for (int x = first; x <= last; ++x) mark(index(x, y));
     }
+}
+
+// Calls visit(index) for the tiles of the run [first, last] on the row that
+// lie outside the run [otherFirst, otherLast] (all of them without one).
+template <class Visit>
+void Vision::forRunOutside(int y, int first, int last, bool other, int otherFirst, int otherLast, Visit visit) {
+    if (!other) otherFirst = otherLast = last + 1;
+    for (int x = first; x <= std::min(last, otherFirst - 1); ++x) visit(index(x, y));
+    for (int x = std::max(first, otherLast + 1); x <= last; ++x) visit(index(x, y));
 }
 
 // Calls add(index) for tiles in the second disc only and remove(index) for
 // tiles in the first only, comparing the two runs row by row.
 template <class Add, class Remove>
 void Vision::forChangedTiles(int fx, int fy, int fr, int tx, int ty, int tr, Add add, Remove remove) {
-    static const std::vector<int> none;
-    const std::vector<int>& fromReaches = fr >= 0 ? reachesOf(fr) : none;
-    const std::vector<int>& toReaches = tr >= 0 ? reachesOf(tr) : none;
+    const Disc from = discOf(fx, fy, fr), to = discOf(tx, ty, tr);
     int y0 = std::max(0, std::min(floorDiv(fy - fr, 32), floorDiv(ty - tr, 32)));
     int y1 = std::min(height - 1, std::max(floorDiv(fy + fr, 32), floorDiv(ty + tr, 32)));
     for (int y = y0; y <= y1; ++y) {
         int a0 = 0, a1 = -1, b0 = 0, b1 = -1;
-        bool had = rowSpan(fromReaches, fx, fy, fr, y, a0, a1);
-        bool has = rowSpan(toReaches, tx, ty, tr, y, b0, b1);
+        bool had = from.span(y, a0, a1);
+        bool has = to.span(y, b0, b1);
         if (had && has && a0 == b0 && a1 == b1) continue;
-        for (int x = b0; has && x <= b1; ++x)
-            if (!had || x < a0 || x > a1) add(index(x, y));
-        for (int x = a0; had && x <= a1; ++x)
-            if (!has || x < b0 || x > b1) remove(index(x, y));
+        // A disc that moved a few pixels differs only at the ends of its
+        // runs: visit the tiles of one run outside the other, not both runs.
+        if (has) forRunOutside(y, b0, b1, had, a0, a1, add);
+        if (had) forRunOutside(y, a0, a1, has, b0, b1, remove);
     }
 }
 

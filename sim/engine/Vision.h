@@ -1,7 +1,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <vector>
 
 namespace sim {
@@ -48,12 +47,19 @@ private:
     void forTilesInRange(int centreX, int centreY, int range, Mark mark);
     template <class Add, class Remove>
     void forChangedTiles(int fromX, int fromY, int fromRange, int toX, int toY, int toRange, Add add, Remove remove);
+    template <class Visit>
+    void forRunOutside(int y, int first, int last, bool other, int otherFirst, int otherLast, Visit visit);
     // For a range: how far across a row reaches at each vertical offset from
     // the centre (-range..range pixels), -1 beyond; worked out once per range.
-    const std::vector<int>& reachesOf(int range);
-    // The run of tiles on a row whose centres lie within range; false when none.
-    bool rowSpan(const std::vector<int>& reaches, int centreX, int centreY, int range, int row, int& first,
-                 int& last) const;
+    const int* reachesOf(int range);
+    // A disc of a range round a pixel point; empty for a negative range.
+    struct Disc {
+        const int* reaches;
+        int cx, cy, range, width;
+        // The run of tiles on a row whose centres lie within range; false when none.
+        inline bool span(int row, int& first, int& last) const;
+    };
+    Disc discOf(int centreX, int centreY, int range);
     void seeTile(size_t i);
     void unseeTile(size_t i);
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
@@ -67,7 +73,7 @@ private:
     std::vector<std::uint16_t> detection;   // detectors that cover it
     std::vector<std::uint8_t> shown;        // in sight (or shown by hand)
     std::vector<std::uint8_t> explored;
-    std::map<int, std::vector<int>> reachTables;   // by range; a map keeps references stable
+    std::vector<std::vector<int>> reachTables;   // by range, each made when first asked for
 };
 
 }  // namespace sim

@@ -14,6 +14,16 @@ namespace C = UnitCommandTypes;
 
 namespace {
 
+// Rounds half away from zero exactly as std::lround does, without a library
+// call on the walkers' path: the part after the point of a double is exact.
+int roundHalfAway(double v) {
+    const long long whole = static_cast<long long>(v);
+    const double rest = v - static_cast<double>(whole);
+    if (rest >= 0.5) return int(whole + 1);
+    if (rest <= -0.5) return int(whole - 1);
+    return int(whole);
+}
+
 constexpr int MaxReplans = 8;           // new ways looked for on one walk before it gives up
 constexpr int FollowRange = 32;         // a follower keeps this gap to its leader
 constexpr int ReplanDistance = 32;      // a target that moved this far gets a new path
@@ -219,7 +229,7 @@ void Movement::approach(SimUnit& u, const SimUnit& target, int range) {
 // The path ends on the open tile nearest the target; the last stretch goes
 // straight on to the target's edge, over the rim of its tiles.
 void Movement::addFinalApproach(Walk& w, const SimUnit& target) {
-    Position end = w.path.empty() ? Position(int(std::lround(w.exactX)), int(std::lround(w.exactY))) : w.path.back();
+    Position end = w.path.empty() ? Position(roundHalfAway(w.exactX), roundHalfAway(w.exactY)) : w.path.back();
     if (boxDistance(target, end) > FinalApproachPixels + w.range) return;
     Position edge = nearestPointOf(target, end);
     if (edge == end) return;
@@ -324,7 +334,7 @@ double Movement::remainingLength(const Walk& w) const {
 
 void Movement::advance(SimUnit& u, Walk& w) {
     // Someone put the unit somewhere else: start from there.
-    if (Position(int(std::lround(w.exactX)), int(std::lround(w.exactY))) != u.position) {
+    if (Position(roundHalfAway(w.exactX), roundHalfAway(w.exactY)) != u.position) {
         w.exactX = u.position.x();
         w.exactY = u.position.y();
     }
@@ -414,7 +424,7 @@ bool Movement::glide(SimUnit& u, Walk& w, double toX, double toY, double& budget
     double step = std::min(distance, budget);
     double nx = step >= distance ? toX : w.exactX + dx * step / distance;
     double ny = step >= distance ? toY : w.exactY + dy * step / distance;
-    Position to(int(std::lround(nx)), int(std::lround(ny)));
+    Position to(roundHalfAway(nx), roundHalfAway(ny));
     if (isGroundBound(u) && w.next < w.finalFrom && grid.isFreeAt(u.position) && !grid.isFreeAt(to)) {
         budget = 0;
         if (w.replans++ >= MaxReplans) {

@@ -150,11 +150,15 @@ std::vector<Position> PathFinder::find(Position from, Position to) {
     int w = grid.width();
     int startNode = (start.y() / 32) * w + start.x() / 32;
     int goalNode = (end.y() / 32) * w + end.x() / 32;
+    // A goal in another area cannot be reached: walk to where the walker's
+    // area comes nearest to it instead of searching the whole area for it.
+    const bool cutOff = areaOf(startNode) != areaOf(goalNode);
+    if (cutOff) goalNode = standFor(startNode, goalNode);
     const Field* field = fieldFor(goalNode);
     std::vector<int> tiles = field && field->distance[size_t(startNode)] < Unreached ? descend(*field, startNode)
                                                                                      : search(startNode, goalNode);
     if (tiles.empty()) return path;
-    bool reached = tiles.back() == goalNode;
+    bool reached = !cutOff && tiles.back() == goalNode;
     smooth(start, tiles, path);
     if (reached) {
         path.back() = end;
@@ -204,6 +208,80 @@ std::vector<int> PathFinder::search(int start, int goal) {
     for (int n = last; n != -1; n = cameFrom[size_t(n)]) tiles.push_back(n);
     std::reverse(tiles.begin(), tiles.end());
     return tiles;
+}
+
+int PathFinder::areaOf(int node) {
+    if (areasVersion != grid.version()) {
+        labelAreas();
+        stands.clear();
+        areasVersion = grid.version();
+    }
+    return areas[size_t(node)];
+}
+
+// Flood fill over the moves a walker may make; any two tiles of one area
+// are joined by a path, tiles of different areas by none.
+void PathFinder::labelAreas() {
+    const int w = grid.width();
+    areas.assign(size_t(w) * grid.height(), 0);
+    std::vector<int> pending;
+    int next = 0;
+    for (size_t first = 0; first < areas.size(); ++first) {
+        if (areas[first] != 0 || !grid.isFree(int(first) % w, int(first) / w)) continue;
+        areas[first] = ++next;
+        pending.push_back(int(first));
+        while (!pending.empty()) {
+            int node = pending.back();
+            pending.pop_back();
+            forEachStep(grid, node % w, node / w, [&](int step, int, int, float) {
+                if (areas[size_t(step)] != 0) return;
+                areas[size_t(step)] = next;
+                pending.push_back(step);
+            });
+        }
+    }
+}
+
+int PathFinder::standFor(int start, int goal) {
+    const int area = areas[size_t(start)];
+    for (const Stand& s : stands)
+        if (s.goal == goal && s.area == area) return s.tile;
+    if (stands.size() >= MaxAskedGoals) stands.erase(stands.begin());
+    stands.push_back(Stand{goal, area, nearestInArea(area, goal, start)});
+    return stands.back().tile;
+}
+
+// Rings of tiles round the goal, outwards, until no farther ring can hold a
+// nearer tile: a tile on ring r is at least r steps from the goal.
+int PathFinder::nearestInArea(int area, int goal, int start) {
+    const int w = grid.width(), h = grid.height();
+    const int gx = goal % w, gy = goal / w, sx = start % w, sy = start / w;
+    const int lastRing = std::max(std::max(gx, w - 1 - gx), std::max(gy, h - 1 - gy));
+    int best = start;
+    float bestDistance = Unreached, bestFromStart = Unreached;
+    auto consider = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= w || y >= h) return;
+        const int node = y * w + x;
+        if (areas[size_t(node)] != area) return;
+        const float d = octile(x, y, gx, gy), fromStart = octile(x, y, sx, sy);
+        if (d < bestDistance || (d == bestDistance && (fromStart < bestFromStart ||
+                                                       (fromStart == bestFromStart && node < best)))) {
+            best = node;
+            bestDistance = d;
+            bestFromStart = fromStart;
+        }
+    };
+    for (int r = 1; r <= lastRing && float(r) <= bestDistance; ++r) {
+        for (int x = gx - r; x <= gx + r; ++x) {
+            consider(x, gy - r);
+            consider(x, gy + r);
+        }
+        for (int y = gy - r + 1; y <= gy + r - 1; ++y) {
+            consider(gx - r, y);
+            consider(gx + r, y);
+        }
+    }
+    return best;
 }
 
 const PathFinder::Field* PathFinder::fieldFor(int goal) {

@@ -20,9 +20,11 @@ public:
 
     // The way points from `from` to `to`, the last one the place the walker
     // ends at: `to` itself when it stands on open ground, else the open tile
-    // nearest to it. When no open way reaches it, the path ends as close to
-    // it as the walker can get. A walker standing on a closed tile (a builder
-    // inside its finished building) first steps out to the nearest open tile.
+    // nearest to it. When no open way reaches it, the path ends at the tile
+    // of the walker's own area nearest to it (ties: nearest the walker, then
+    // first in reading order), found without searching the map. A walker
+    // standing on a closed tile (a builder inside its finished building)
+    // first steps out to the nearest open tile.
     std::vector<BWAPI::Position> find(BWAPI::Position from, BWAPI::Position to);
 
     // Whether the straight line between the two points stays on open tiles.
@@ -34,6 +36,14 @@ public:
     static BWAPI::Position centreOf(BWAPI::TilePosition t) { return BWAPI::Position(t.x() * 32 + 16, t.y() * 32 + 16); }
 
 private:
+    // Where a walker cut off from a goal stops: the tile of its own area
+    // nearest the goal, remembered per goal and area under one grid.
+    struct Stand {
+        int goal;
+        int area;
+        int tile;
+    };
+
     // Distances from every open tile to one goal tile, for the grid as it was.
     struct Field {
         int goal = -1;
@@ -50,6 +60,12 @@ private:
     std::vector<int> search(int start, int goal);
     void smooth(BWAPI::Position from, const std::vector<int>& tiles, std::vector<BWAPI::Position>& out) const;
     void prepare();
+    // The connected area of an open tile under the current grid; the areas
+    // are labelled again only after the grid has changed.
+    int areaOf(int node);
+    void labelAreas();
+    int nearestInArea(int area, int goal, int start);
+    int standFor(int start, int goal);
 
     const OccupancyGrid& grid;
     // Search buffers, reused: a node belongs to the current search only when
@@ -59,6 +75,10 @@ private:
     std::vector<float> cost;
     std::vector<int> cameFrom;
     std::uint32_t generation = 0;
+
+    std::vector<int> areas;           // per tile: its area, 0 for a closed tile
+    unsigned areasVersion = ~0u;      // the grid version the areas belong to
+    std::vector<Stand> stands;
 
     std::vector<Field> fields;
     std::vector<int> askedGoals;      // goals asked for once under this grid

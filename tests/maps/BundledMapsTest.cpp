@@ -121,6 +121,8 @@ TEST(BundledMaps, CatalogListsTheMapsSortedByShortName) {
         int players, width, height;
     };
     for (const Expected& e : {Expected{"crossroads", "Crossroads", 4, 128, 128},
+                              Expected{"divided-rivers", "Divided Rivers", 2, 128, 128},
+                              Expected{"four-winds", "Four Winds", 4, 256, 256},
                               Expected{"pocket-duel", "Pocket Duel", 2, 64, 64},
                               Expected{"twin-rivers", "Twin Rivers", 2, 128, 128}}) {
         auto found = std::find_if(maps.begin(), maps.end(),
@@ -188,8 +190,12 @@ TEST(BundledMaps, TwinRiversMainsHaveANaturalExpansion) {
     }
 }
 
+// The map whose halves are cut apart on purpose, for ground that cannot be crossed.
+const char* const dividedMap = "divided-rivers";
+
 TEST(BundledMaps, EveryStartAndResourceIsReachableOnFoot) {
     for (const sim::MapInfo& info : MapCatalog::bundled()) {
+        if (info.shortName == dividedMap) continue;
         MapData map = load(info.shortName);
         for (const BWAPI::TilePosition& from : map.startLocations) {
             GroundReach reach(map, depotBox(from));
@@ -202,8 +208,19 @@ TEST(BundledMaps, EveryStartAndResourceIsReachableOnFoot) {
     }
 }
 
+// Each start reaches its own half's resources, never the other start.
+TEST(BundledMaps, TheDividedMapsStartsCannotReachEachOther) {
+    MapData map = load(dividedMap);
+    ASSERT_EQ(map.startLocations.size(), 2u);
+    GroundReach first(map, depotBox(map.startLocations[0])), second(map, depotBox(map.startLocations[1]));
+    EXPECT_FALSE(first.reaches(depotBox(map.startLocations[1])));
+    EXPECT_FALSE(second.reaches(depotBox(map.startLocations[0])));
+    for (const Box& r : resourceBoxes(map))
+        EXPECT_NE(first.reaches(r), second.reaches(r)) << "resource at " << r.x << "," << r.y;
+}
+
 // Fair maps: the two-player maps turn onto themselves by a half turn, the
-// four-player map by mirroring either way.
+// four-player maps by mirroring either way.
 TEST(BundledMaps, MapsAreSymmetric) {
     auto check = [](const std::string& shortName, bool flipX, bool flipY) {
         MapData map = load(shortName);
@@ -228,6 +245,9 @@ TEST(BundledMaps, MapsAreSymmetric) {
     check("pocket-duel", true, true);
     check("crossroads", true, false);
     check("crossroads", false, true);
+    check("divided-rivers", true, true);
+    check("four-winds", true, false);
+    check("four-winds", false, true);
 }
 
 class MapCatalogResolve : public ::testing::Test {

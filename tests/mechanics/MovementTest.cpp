@@ -80,6 +80,27 @@ TEST(MovementTest, WithNoWayThereAWalkEndsAsNearAsTheGroundGoes) {
     EXPECT_EQ(marine->getOrder(), Orders::PlayerGuard);
 }
 
+// The wall's one gap closed by a Supply Depot: the way is cut by a building,
+// not by the ground, and opens again when the depot is gone.
+TEST(MovementTest, AGoalCutOffByABuildingIsWalkedTowardsAndReachedOnceItFalls) {
+    sim::MapData map = Scenario::blankMap(32, 32);
+    for (int y = 0; y < 32; ++y)
+        if (y < 10 || y > 11) map.tiles[size_t(y) * 32 + 16] = sim::TileKind::Blocked;
+    Scenario s(map);
+    Unit* depot = s.spawnAtTile(Scenario::Self, UnitTypes::Terran_Supply_Depot, TilePosition(15, 10));
+    Unit* marine = s.spawn(Scenario::Self, UnitTypes::Terran_Marine, tileCentre(10, 5));
+    s.advance();
+    ASSERT_TRUE(marine->move(tileCentre(22, 5)));
+    walk(s, marine, 500, [&](Position p) { EXPECT_LT(p.x() / 32, 16); });
+    EXPECT_EQ(marine->getPosition(), tileCentre(15, 5));
+
+    s.kill(depot);
+    s.advance();
+    ASSERT_TRUE(marine->move(tileCentre(22, 5)));
+    walk(s, marine, 1000, [](Position) {});
+    EXPECT_EQ(marine->getPosition(), tileCentre(22, 5));
+}
+
 TEST(MovementTest, GroundUnitsWalkAroundBuildingsAndFlyersGoStraight) {
     Scenario s;
     // A row of Supply Depots across the way from (10,10) to (10,20).
