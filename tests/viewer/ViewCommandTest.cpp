@@ -168,7 +168,7 @@ TEST(PageServerTest, ServesThePageToLocalNamesOnly) {
     for (const Case& c : cases) {
         std::string answer = fetch(port, c.request);
         EXPECT_EQ(answer.rfind(c.status, 0), 0u) << c.request << "\n" << answer;
-        EXPECT_EQ(answer.find("the page") != std::string::npos, c.status == "HTTP/1.1 200 OK") << c.request;
+        EXPECT_EQ(answer.find("<p>the page</p>") != std::string::npos, c.status == "HTTP/1.1 200 OK") << c.request;
     }
     stop = 1;
     serving.join();
