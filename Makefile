@@ -5,7 +5,7 @@ CMAKE_ARGS ?=
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 PACKAGES   := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev \
-              nodejs npm chromium
+              zlib1g-dev nodejs npm chromium
 
 .PHONY: all deps build play test sanitize bench clean viewer-test-deps
 

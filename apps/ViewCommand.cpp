@@ -4,6 +4,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "CompressedText.h"
 #include "PageServer.h"
 #include "RecordFile.h"
 #include "ViewerPage.h"
@@ -55,12 +56,13 @@ int ViewCommand::run() {
     bool serving = serveOption->count() > 0;
     if (serving && !portText.empty() && !parsePort(portText, port))
         return fail("--serve wants a port from 1 to 65535, got " + sim::quotedText(portText));
-    std::string data;
+    std::string text;
+    std::string packed;
     std::string error;
-    if (!ViewerTrace::read(tracePath, data, error)) return fail(error);
-    std::string page = ViewerPage::html(data);
-    data.clear();
-    data.shrink_to_fit();
+    if (!ViewerTrace::read(tracePath, text, error) || !CompressedText::gzipBase64(text, packed, error))
+        return fail(error);
+    std::string().swap(text);
+    std::string page = ViewerPage::html(packed);
     return serving ? serve(page, port) : writeFile(page);
 }
 

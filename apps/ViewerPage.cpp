@@ -5,7 +5,6 @@
 
 #include "BWAPI.h"
 #include "ViewerAssets.h"
-#include "ViewerTrace.h"
 
 using namespace BWAPI;
 
@@ -29,23 +28,21 @@ std::string ViewerPage::unitTypesJson() {
             {"flyer", int(t.isFlyer())}, {"worker", int(t.isWorker())},
             {"resource", resourceKind(t)}, {"price", t.mineralPrice() + t.gasPrice()}};
     }
-    std::string text = types.dump();
-    std::string safe;
-    ViewerTrace::appendForScript(safe, text.data(), text.size());
-    return safe;
+    // Numbers and keys only: nothing in it can end the script element.
+    return types.dump();
 }
 
-std::string ViewerPage::html(const std::string& traceData) {
+std::string ViewerPage::html(const std::string& packedTrace) {
     // Placeholders are looked for in the template only, in this order, so
     // nothing inserted is ever read as one.
     const std::string types = unitTypesJson();
     const std::pair<std::string_view, std::string_view> parts[] = {{"@@STYLE@@", ViewerAssets::style()},
                                                                    {"@@TYPES@@", types},
-                                                                   {"@@TRACE@@", traceData},
+                                                                   {"@@TRACE@@", packedTrace},
                                                                    {"@@SCRIPT@@", ViewerAssets::script()}};
     std::string_view page = ViewerAssets::html();
     std::string out;
-    out.reserve(page.size() + traceData.size() + 256 * 1024);
+    out.reserve(page.size() + packedTrace.size() + 256 * 1024);
     std::size_t from = 0;
     for (const auto& [marker, text] : parts) {
         std::size_t at = page.find(marker, from);

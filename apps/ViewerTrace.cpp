@@ -4,8 +4,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/MessageText.h"
 
@@ -14,18 +14,52 @@ using Json = nlohmann::json;
 
 namespace {
 
-enum class LineKind { Frame, Result, Other };
+// Reads one line of the trace without building it: what kind of line it is,
+// by its top-level keys. A frame has an integer "frame" and arrays "units"
+// and "res"; the result line has "result".
+class LineShape : public nlohmann::json_sax<Json> {
+public:
+    bool frameNumber = false, units = false, res = false, result = false, object = false;
 
-LineKind kindOf(const Json& line) {
-    if (!line.is_object()) return LineKind::Other;
-    auto frame = line.find("frame");
-    if (frame != line.end()) {
-        bool whole = frame->is_number_integer() && line.contains("units") && line["units"].is_array() &&
-                     line.contains("res") && line["res"].is_array();
-        return whole ? LineKind::Frame : LineKind::Other;
+    bool null() override { return value(Kind::Other); }
+    bool boolean(bool) override { return value(Kind::Other); }
+    bool number_integer(number_integer_t) override { return value(Kind::Integer); }
+    bool number_unsigned(number_unsigned_t) override { return value(Kind::Integer); }
+    bool number_float(number_float_t, const string_t&) override { return value(Kind::Other); }
+    bool string(string_t&) override { return value(Kind::Other); }
+    bool binary(binary_t&) override { return value(Kind::Other); }
+    bool start_object(std::size_t) override {
+        if (depth == 0) object = true;
+        value(Kind::Other);
+        ++depth;
+        return true;
     }
-    return line.contains("result") ? LineKind::Result : LineKind::Other;
-}
+    bool end_object() override { return --depth, true; }
+    bool start_array(std::size_t) override {
+        value(Kind::Array);
+        ++depth;
+        return true;
+    }
+    bool end_array() override { return --depth, true; }
+    bool key(string_t& name) override {
+        if (depth == 1) key1 = name;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    enum class Kind { Integer, Array, Other };
+    bool value(Kind kind) {
+        if (depth != 1) return true;
+        if (key1 == "frame") frameNumber = kind == Kind::Integer;
+        else if (key1 == "units") units = kind == Kind::Array;
+        else if (key1 == "res") res = kind == Kind::Array;
+        else if (key1 == "result") result = true;
+        return true;
+    }
+    int depth = 0;
+    std::string key1;
+};
 
 // The first problem of the header, or nothing.
 std::string headerProblem(const Json& header) {
@@ -48,24 +82,8 @@ std::string headerProblem(const Json& header) {
 
 }  // namespace
 
-void ViewerTrace::appendForScript(std::string& out, const char* text, std::size_t size) {
-    for (std::size_t i = 0; i < size; ++i) {
-        char c = text[i];
-        // Outside strings JSON has no such characters, so only string contents change.
-        if (c == '<') out += "\\u003c";
-        else if (c == '>') out += "\\u003e";
-        else if (c == '&') out += "\\u0026";
-        else out += c;
-    }
-}
-
-bool ViewerTrace::check(const std::string& text, std::string& data, std::string& error) {
-    if (text.empty()) {
-        error = "empty, not a trace";
-        return false;
-    }
-    std::string out = "[";
-    out.reserve(text.size() + text.size() / 64 + 2);
+std::string ViewerTrace::problemOf(const std::string& text) {
+    if (text.empty()) return "empty, not a trace";
     bool sawResult = false;
     std::size_t start = 0;
     for (int number = 1; start < text.size(); ++number) {
@@ -73,43 +91,31 @@ bool ViewerTrace::check(const std::string& text, std::string& data, std::string&
         bool cutShort = end == std::string::npos;
         if (cutShort) end = text.size();
         const char* line = text.data() + start;
-        std::size_t size = end - start;
+        const char* lineEnd = text.data() + end;
         start = end + 1;
-        Json parsed = Json::parse(line, line + size, nullptr, false);
         std::string where = "line " + std::to_string(number) + ": ";
-        if (parsed.is_discarded()) {
-            error = cutShort ? "truncated: line " + std::to_string(number) + " is cut short"
-                             : where + "not JSON, so this is not a trace";
-            return false;
-        }
-        if (sawResult) {
-            error = where + "a line after the result line";
-            return false;
-        }
+        std::string notJson = cutShort ? "truncated: line " + std::to_string(number) + " is cut short"
+                                       : where + "not JSON, so this is not a trace";
+        if (sawResult) return where + "a line after the result line";
         if (number == 1) {
-            error = headerProblem(parsed);
-            if (!error.empty()) return false;
-        } else {
-            LineKind kind = kindOf(parsed);
-            if (kind == LineKind::Other) {
-                error = where + "neither a frame nor the result of a trace";
-                return false;
-            }
-            sawResult = kind == LineKind::Result;
+            Json header = Json::parse(line, lineEnd, nullptr, false);
+            if (header.is_discarded()) return notJson;
+            std::string problem = headerProblem(header);
+            if (!problem.empty()) return problem;
+            continue;
         }
-        if (number > 1) out += ',';
-        appendForScript(out, line, size);
+        LineShape shape;
+        if (!Json::sax_parse(line, lineEnd, &shape)) return notJson;
+        if (shape.object && shape.result) {
+            sawResult = true;
+        } else if (!shape.object || !shape.frameNumber || !shape.units || !shape.res) {
+            return where + "neither a frame nor the result of a trace";
+        }
     }
-    if (!sawResult) {
-        error = "truncated: the trace ends without its result line";
-        return false;
-    }
-    out += ']';
-    data.swap(out);
-    return true;
+    return sawResult ? "" : "truncated: the trace ends without its result line";
 }
 
-bool ViewerTrace::read(const std::string& path, std::string& data, std::string& error) {
+bool ViewerTrace::read(const std::string& path, std::string& text, std::string& error) {
     std::error_code ec;
     fs::file_status status = fs::status(path, ec);
     // A pipe or a device would block the read or never end.
@@ -122,14 +128,13 @@ bool ViewerTrace::read(const std::string& path, std::string& data, std::string& 
         error = sim::escapedText(path) + ": cannot read: " + std::strerror(errno);
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) {
         error = sim::escapedText(path) + ": cannot read";
         return false;
     }
-    std::string problem;
-    if (!check(text.str(), data, problem)) {
+    std::string problem = problemOf(text);
+    if (!problem.empty()) {
         error = sim::escapedText(path) + ": " + problem;
         return false;
     }

@@ -28,25 +28,13 @@
   class TraceError extends Error {}
 
   // ---- reading a trace -------------------------------------------------------
+  //
+  // A long match is tens of megabytes of JSON: the page keeps each frame's
+  // line as text and parses the frames it shows (a few at a time, cached),
+  // while one pass in the background checks every line and gathers the
+  // charts' series.
 
-  // The lines of a trace file; a line that is not JSON is named by number,
-  // and a last line cut off mid-way reads as a truncated trace.
-  function parseTraceText(text) {
-    const lines = text.split('\n');
-    const endsWithNewline = lines.length > 0 && lines[lines.length - 1] === '';
-    if (endsWithNewline) lines.pop();
-    if (lines.length === 0) throw new TraceError('The file is empty: it holds no trace.');
-    return lines.map((line, i) => {
-      try {
-        return JSON.parse(line);
-      } catch (e) {
-        if (i === lines.length - 1 && !endsWithNewline) {
-          throw new TraceError('The trace is truncated: its last line (' + (i + 1) + ') is cut short.');
-        }
-        throw new TraceError('Line ' + (i + 1) + ' of the file is not JSON, so this is not a trace.');
-      }
-    });
-  }
+  const FRAME_CACHE = 96;
 
   function isObject(v) {
     return v !== null && typeof v === 'object' && !Array.isArray(v);
@@ -63,54 +51,115 @@
     return index;
   }
 
-  // Checks the lines of a trace and gathers them into the model the page draws.
-  function readTrace(lines) {
-    if (!Array.isArray(lines) || lines.length === 0) throw new TraceError('The page holds no trace.');
-    const header = lines[0];
-    if (!isObject(header) || header.format !== 'quorbital-trace') {
-      throw new TraceError('This is not a Quorbital trace: its first line is not a trace header.');
+  function parseLine(text, number, isLast) {
+    try {
+      return JSON.parse(text);
+    } catch (e) {
+      if (isLast) throw new TraceError('The trace is truncated: its last line (' + number + ') is cut short.');
+      throw new TraceError('Line ' + number + ' of the trace is not JSON, so this is not a trace.');
     }
-    if (header.version !== TRACE_VERSION) {
-      throw new TraceError('This trace is of version ' + String(header.version) + '; this page reads version ' +
-        TRACE_VERSION + '. Write the page again with the quorbital program that made the trace.');
+  }
+
+  const FRAME_PREFIX = Array.from('{"frame":', (c) => c.charCodeAt(0));
+  const NEWLINE = 10;
+  const decoder = new TextDecoder();
+
+  // The frame number at the start of a frame line, as the program writes it;
+  // -1 for a line of another shape.
+  function framePrefix(bytes, start, end) {
+    if (end - start <= FRAME_PREFIX.length) return -1;
+    for (let k = 0; k < FRAME_PREFIX.length; ++k) if (bytes[start + k] !== FRAME_PREFIX[k]) return -1;
+    let value = 0;
+    let at = start + FRAME_PREFIX.length;
+    for (; at < end && bytes[at] >= 48 && bytes[at] <= 57 && at < start + FRAME_PREFIX.length + 12; ++at) {
+      value = value * 10 + bytes[at] - 48;
     }
-    const map = header.map;
-    if (!isObject(map) || !Number.isInteger(map.width) || !Number.isInteger(map.height) ||
-        !Array.isArray(map.tiles) || map.tiles.length !== map.height) {
-      throw new TraceError('The trace header\'s map is incomplete.');
-    }
-    if (!Array.isArray(header.players) || header.players.length === 0) {
-      throw new TraceError('The trace header names no players.');
-    }
-    const trace = {
-      header: header,
-      map: map,
-      players: header.players,
-      neutral: header.neutral,
-      every: header.every,
-      unitCol: columnsOf(header, 'unitColumns', ['id', 'type', 'owner', 'x', 'y', 'hp', 'sh', 'en', 'order', 'target', 'seen']),
-      taskCol: columnsOf(header, 'taskColumns', ['id', 'name', 'priority', 'status', 'message', 'agents']),
-      textCol: columnsOf(header, 'textColumns', ['frame', 'player', 'text']),
-      drawCol: columnsOf(header, 'drawColumns', ['player', 'shape', 'coords', 'x1', 'y1', 'x2', 'y2', 'x3', 'y3', 'color', 'solid', 'size', 'text']),
-      frames: [],
-      result: null,
-    };
-    for (let i = 1; i < lines.length; ++i) {
-      const line = lines[i];
-      if (isObject(line) && 'result' in line && i === lines.length - 1) {
-        trace.result = line;
-      } else if (isObject(line) && Number.isInteger(line.frame) && Array.isArray(line.units) && Array.isArray(line.res)) {
-        if (trace.frames.length > 0 && line.frame <= trace.frames[trace.frames.length - 1].frame) {
-          throw new TraceError('Line ' + (i + 1) + ' goes back in time (frame ' + line.frame + ').');
-        }
-        trace.frames.push(line);
-      } else {
-        throw new TraceError('Line ' + (i + 1) + ' is neither a frame nor the result of a trace.');
+    return at > start + FRAME_PREFIX.length && (bytes[at] === 44 || bytes[at] === 125) ? value : -1;
+  }
+
+  // The trace file's bytes stay as they are: a line becomes text only when
+  // it is read, so a long match never exists as one huge string.
+  class Trace {
+    constructor(bytes) {
+      this.bytes = bytes;
+      const starts = [];
+      for (let at = 0; at < bytes.length;) {
+        starts.push(at);
+        const newline = bytes.indexOf(NEWLINE, at);
+        at = newline < 0 ? bytes.length : newline + 1;
       }
+      const endsWithNewline = bytes.length > 0 && bytes[bytes.length - 1] === NEWLINE;
+      const count = starts.length;
+      if (count === 0) throw new TraceError('The file is empty: it holds no trace.');
+      const lineText = (k) => decoder.decode(bytes.subarray(starts[k], k + 1 < count ? starts[k + 1] - 1 : endsWithNewline ? bytes.length - 1 : bytes.length));
+      const header = parseLine(lineText(0), 1, count === 1 && !endsWithNewline);
+      if (!isObject(header) || header.format !== 'quorbital-trace') {
+        throw new TraceError('This is not a Quorbital trace: its first line is not a trace header.');
+      }
+      if (header.version !== TRACE_VERSION) {
+        throw new TraceError('This trace is of version ' + String(header.version) + '; this page reads version ' +
+          TRACE_VERSION + '. Write the page again with the quorbital program that made the trace.');
+      }
+      const map = header.map;
+      if (!isObject(map) || !Number.isInteger(map.width) || !Number.isInteger(map.height) ||
+          !Array.isArray(map.tiles) || map.tiles.length !== map.height) {
+        throw new TraceError('The trace header\'s map is incomplete.');
+      }
+      if (!Array.isArray(header.players) || header.players.length === 0) {
+        throw new TraceError('The trace header names no players.');
+      }
+      if (!isObject(header.types) || !isObject(header.orders)) throw new TraceError('The trace header lacks its names.');
+      this.header = header;
+      this.map = map;
+      this.players = header.players;
+      this.unitCol = columnsOf(header, 'unitColumns', ['id', 'type', 'owner', 'x', 'y', 'hp', 'sh', 'en', 'order', 'target', 'seen']);
+      this.taskCol = columnsOf(header, 'taskColumns', ['id', 'name', 'priority', 'status', 'message', 'agents']);
+      this.textCol = columnsOf(header, 'textColumns', ['frame', 'player', 'text']);
+      this.drawCol = columnsOf(header, 'drawColumns', ['player', 'shape', 'coords', 'x1', 'y1', 'x2', 'y2', 'x3', 'y3', 'color', 'solid', 'size', 'text']);
+      const last = count > 1 ? parseLine(lineText(count - 1), count, !endsWithNewline) : null;
+      if (!isObject(last) || !('result' in last)) {
+        throw new TraceError('The trace is truncated: it ends without its result line.');
+      }
+      this.result = last;
+      // Frame i is line i + 2 of the file: [lineStart[i], lineEnd[i]) of its bytes.
+      this.length = count - 2;
+      if (this.length <= 0) throw new TraceError('The trace holds no frames.');
+      this.lineStart = new Float64Array(this.length);
+      this.lineEnd = new Float64Array(this.length);
+      for (let i = 0; i < this.length; ++i) {
+        this.lineStart[i] = starts[i + 1];
+        this.lineEnd[i] = starts[i + 2] - 1;
+      }
+      this.frameNumbers = new Float64Array(this.length);
+      for (let i = 0; i < this.length; ++i) {
+        const prefix = framePrefix(bytes, this.lineStart[i], this.lineEnd[i]);
+        const frame = prefix >= 0 ? prefix : this.frame(i).frame;
+        if (i > 0 && !(frame > this.frameNumbers[i - 1])) {
+          throw new TraceError('Line ' + (i + 2) + ' does not come after the frame before it.');
+        }
+        this.frameNumbers[i] = frame;
+      }
+      this.cache = new Map();
     }
-    if (!trace.result) throw new TraceError('The trace is truncated: it ends without its result line.');
-    if (trace.frames.length === 0) throw new TraceError('The trace holds no frames.');
-    return trace;
+
+    lineOf(i) {
+      return decoder.decode(this.bytes.subarray(this.lineStart[i], this.lineEnd[i]));
+    }
+
+    // The parsed line of traced frame `i`; a line that is no frame is an error.
+    frame(i) {
+      const cached = this.cache && this.cache.get(i);
+      if (cached) return cached;
+      const line = parseLine(this.lineOf(i), i + 2, false);
+      if (!isObject(line) || !Number.isInteger(line.frame) || !Array.isArray(line.units) || !Array.isArray(line.res)) {
+        throw new TraceError('Line ' + (i + 2) + ' is neither a frame nor the result of a trace.');
+      }
+      if (this.cache) {
+        if (this.cache.size >= FRAME_CACHE) this.cache.delete(this.cache.keys().next().value);
+        this.cache.set(i, line);
+      }
+      return line;
+    }
   }
 
   // ---- type facts and the charts' series -------------------------------------
@@ -121,31 +170,46 @@
 
   // Per seat and per traced frame: resources, supply, workers and army value
   // (the price of the seat's units that are neither workers nor buildings).
-  function buildSeries(trace, types) {
+  // Reads every line, in slices between the page's frames; `done` gets the
+  // series, `failed` the first line that cannot be read.
+  function buildSeries(trace, types, done, failed) {
     const seats = trace.players.length;
-    const n = trace.frames.length;
+    const n = trace.length;
     const c = trace.unitCol;
     const series = [];
     for (let p = 0; p < seats; ++p) {
       series.push({ minerals: new Float64Array(n), gas: new Float64Array(n), supply: new Float64Array(n),
         workers: new Float64Array(n), army: new Float64Array(n) });
     }
-    for (let i = 0; i < n; ++i) {
-      const frame = trace.frames[i];
-      for (let p = 0; p < seats; ++p) {
-        const res = frame.res[p] || [0, 0, 0, 0];
-        series[p].minerals[i] = res[0];
-        series[p].gas[i] = res[1];
-        series[p].supply[i] = res[2] / 2;
+    let i = 0;
+    const slice = () => {
+      const until = performance.now() + 12;
+      try {
+        for (; i < n && performance.now() < until; ++i) {
+          const frame = trace.cache.get(i) || JSON.parse(trace.lineOf(i));
+          if (!isObject(frame) || !Array.isArray(frame.units) || !Array.isArray(frame.res)) trace.frame(i);
+          for (let p = 0; p < seats; ++p) {
+            const res = frame.res[p] || [0, 0, 0, 0];
+            series[p].minerals[i] = res[0];
+            series[p].gas[i] = res[1];
+            series[p].supply[i] = res[2] / 2;
+          }
+          for (const u of frame.units) {
+            const owner = u[c.owner];
+            if (owner < 0 || owner >= seats) continue;
+            const t = typeFacts(types, u[c.type]);
+            if (t.worker) series[owner].workers[i] += 1;
+            else if (!t.building) series[owner].army[i] += t.price;
+          }
+        }
+      } catch (e) {
+        failed(e instanceof TraceError ? e : new TraceError('Line ' + (i + 2) + ' of the trace is not JSON, so this is not a trace.'));
+        return;
       }
-      for (const u of frame.units) {
-        const owner = u[c.owner];
-        if (owner < 0 || owner >= seats) continue;
-        const t = typeFacts(types, u[c.type]);
-        if (t.worker) series[owner].workers[i] += 1;
-        else if (!t.building) series[owner].army[i] += t.price;
-      }
-    }
+      if (i < n) setTimeout(slice, 0);
+      else done(series);
+    };
+    slice();
     return series;
   }
 
@@ -175,13 +239,15 @@
     constructor(trace, types) {
       this.trace = trace;
       this.types = types;
-      this.series = buildSeries(trace, types);
+      // The charts stay empty until the background pass has read every line.
+      this.series = [];
+      this.seriesReady = false;
       this.canvas = $('map');
       this.ctx = this.canvas.getContext('2d');
       this.fog = document.createElement('canvas');
       this.chartCanvas = $('charts');
       this.index = 0;
-      this.clock = trace.frames[0].frame;
+      this.clock = trace.frameNumbers[0];
       this.playing = false;
       this.speed = Number($('speed').value);
       this.fogSeat = -1;
@@ -205,11 +271,17 @@
     }
 
     firstSeatWithTasks() {
-      for (const f of this.trace.frames) {
-        if (!Array.isArray(f.tasks)) continue;
-        for (let p = 0; p < f.tasks.length; ++p) if (Array.isArray(f.tasks[p])) return p;
-      }
+      const tasks = this.trace.frame(0).tasks;
+      if (Array.isArray(tasks)) for (let p = 0; p < tasks.length; ++p) if (Array.isArray(tasks[p])) return p;
       return 0;
+    }
+
+    // Called by the background pass over the trace.
+    seriesDone(series) {
+      this.series = series;
+      this.seriesReady = true;
+      this.chartLayer = this.makeChartLayer();
+      this.dirty = true;
     }
 
     seatColor(owner) {
@@ -272,7 +344,7 @@
       $('result').textContent = String(r.result) + ' for the first seat: ' + String(r.reason) + ' after ' +
         gameClock(Number(r.frames) || 0);
 
-      $('scrubber').max = String(trace.frames.length - 1);
+      $('scrubber').max = String(trace.length - 1);
       $('scrubber').value = '0';
       this.speed = Number($('speed').value);
       this.showDrawings = $('show-drawings').checked;
@@ -302,34 +374,34 @@
     }
 
     setPlaying(on) {
-      if (on && this.index >= this.trace.frames.length - 1) this.seekIndex(0);
+      if (on && this.index >= this.trace.length - 1) this.seekIndex(0);
       this.playing = on;
       $('play').textContent = on ? '\u275A\u275A' : '\u25B6';
       this.lastTick = 0;
     }
 
     seekIndex(i) {
-      const frames = this.trace.frames;
+      const frames = this.trace.frameNumbers;
       this.index = Math.max(0, Math.min(frames.length - 1, i));
-      this.clock = frames[this.index].frame;
+      this.clock = frames[this.index];
       this.dirty = true;
     }
 
     // How far the clock is between the current traced frame and the next.
     fraction() {
-      const frames = this.trace.frames;
+      const frames = this.trace.frameNumbers;
       if (this.index + 1 >= frames.length) return 0;
-      const a = frames[this.index].frame;
-      const b = frames[this.index + 1].frame;
+      const a = frames[this.index];
+      const b = frames[this.index + 1];
       return Math.max(0, Math.min(1, (this.clock - a) / (b - a)));
     }
 
     advance(seconds) {
-      const frames = this.trace.frames;
+      const frames = this.trace.frameNumbers;
       this.clock += seconds * FRAMES_PER_SECOND * this.speed;
-      while (this.index + 1 < frames.length && frames[this.index + 1].frame <= this.clock) this.index += 1;
+      while (this.index + 1 < frames.length && frames[this.index + 1] <= this.clock) this.index += 1;
       if (this.index + 1 >= frames.length) {
-        this.clock = frames[this.index].frame;
+        this.clock = frames[this.index];
         this.setPlaying(false);
       }
       this.dirty = true;
@@ -345,7 +417,14 @@
       this.lastTick = now;
       if (this.dirty) {
         this.dirty = false;
-        this.render();
+        try {
+          this.render();
+        } catch (e) {
+          // A line found unreadable only now stops the page with its message.
+          fail(e);
+          this.retired = true;
+          return;
+        }
       }
       requestAnimationFrame((t) => this.tick(t));
     }
@@ -408,8 +487,8 @@
     // ---- drawing
 
     unitsShown() {
-      const frames = this.trace.frames;
-      const frame = frames[this.index];
+      const trace = this.trace;
+      const frame = trace.frame(this.index);
       const c = this.trace.unitCol;
       const t = this.fraction();
       // Positions glide towards the next traced frame while playing.
@@ -417,7 +496,7 @@
       if (t > 0) {
         if (this.nextIndexFor !== this.index) {
           this.nextIndexOfId = new Map();
-          for (const u of frames[this.index + 1].units) this.nextIndexOfId.set(u[c.id], u);
+          for (const u of trace.frame(this.index + 1).units) this.nextIndexOfId.set(u[c.id], u);
           this.nextIndexFor = this.index;
         }
         next = this.nextIndexOfId;
@@ -579,7 +658,7 @@
     // The bots' drawings of this frame: map ones on the map, screen ones over
     // its top-left corner, where the game's screen would be.
     drawDrawings() {
-      const frame = this.trace.frames[this.index];
+      const frame = this.trace.frame(this.index);
       if (!Array.isArray(frame.draw) || frame.draw.length === 0) return;
       const ctx = this.ctx;
       const d = this.trace.drawCol;
@@ -636,7 +715,7 @@
       layer.width = this.chartCanvas.width;
       layer.height = this.chartCanvas.height;
       const g = layer.getContext('2d');
-      const n = this.trace.frames.length;
+      const n = this.trace.length;
       const bandW = layer.width / CHARTS.length;
       const pad = 4 * this.ratio;
       g.font = (11 * this.ratio) + 'px sans-serif';
@@ -678,7 +757,7 @@
       const g = this.chartCanvas.getContext('2d');
       g.clearRect(0, 0, this.chartCanvas.width, this.chartCanvas.height);
       g.drawImage(this.chartLayer, 0, 0);
-      const n = this.trace.frames.length;
+      const n = this.trace.length;
       const share = n > 1 ? this.index / (n - 1) : 0;
       const { bandW, pad } = this.chartBands;
       g.strokeStyle = 'rgba(255,255,255,0.7)';
@@ -702,7 +781,7 @@
     }
 
     tasksOf(index) {
-      const tasks = this.trace.frames[index].tasks;
+      const tasks = this.trace.frame(index).tasks;
       return Array.isArray(tasks) && Array.isArray(tasks[this.taskSeat]) ? tasks[this.taskSeat] : null;
     }
 
@@ -733,13 +812,13 @@
 
     // Screen and chat lines of the last few game seconds, oldest first.
     updateScreenText() {
-      const frames = this.trace.frames;
-      const now = frames[this.index].frame;
+      const frames = this.trace.frameNumbers;
+      const now = frames[this.index];
       const tc = this.trace.textCol;
       const lines = [];
-      for (let i = this.index; i >= 0 && frames[i].frame > now - TEXT_SHOWN_FRAMES; --i) {
+      for (let i = this.index; i >= 0 && frames[i] > now - TEXT_SHOWN_FRAMES; --i) {
         for (const kind of ['chat', 'text']) {
-          const rows = frames[i][kind];
+          const rows = this.trace.frame(i)[kind];
           if (!Array.isArray(rows)) continue;
           for (let k = rows.length - 1; k >= 0; --k) lines.push({ kind: kind, row: rows[k] });
         }
@@ -871,7 +950,7 @@
     on('charts', 'click', (v, e) => {
       const rect = v.chartCanvas.getBoundingClientRect();
       const share = (e.clientX - rect.left) / rect.width;
-      v.seekIndex(Math.round(share * (v.trace.frames.length - 1)));
+      v.seekIndex(Math.round(share * (v.trace.length - 1)));
     });
     window.addEventListener('resize', () => { if (api.viewer) api.viewer.resize(); });
     document.addEventListener('keydown', (e) => {
@@ -884,7 +963,9 @@
   }
   bindControls();
 
-  function start(lines) {
+  // Shows the trace of a file's text; a trace that cannot be read leaves the
+  // one shown before it in place.
+  function start(bytes) {
     const began = performance.now();
     let types = {};
     try {
@@ -894,57 +975,60 @@
     }
     let trace;
     try {
-      trace = readTrace(lines);
+      trace = new Trace(bytes);
     } catch (e) {
-      if (!(e instanceof TraceError)) console.error(e);
-      fail(e instanceof TraceError ? e.message : 'The trace could not be read: ' + String(e && e.message));
+      fail(e);
       return;
     }
-    // A trace that cannot be read leaves the one shown before it in place.
     if (api.viewer) api.viewer.retired = true;
     $('message').hidden = true;
-    api.viewer = new Viewer(trace, types);
+    const viewer = new Viewer(trace, types);
+    api.viewer = viewer;
     api.state = 'ready';
     api.error = null;
     api.loadMs = performance.now() - began;
+    buildSeries(trace, types, (series) => {
+      if (!viewer.retired) viewer.seriesDone(series);
+      api.seriesMs = performance.now() - began;
+    }, (e) => { if (!viewer.retired) fail(e); });
   }
 
-  function fail(text) {
+  function fail(e) {
+    if (!(e instanceof TraceError) && typeof e !== 'string') console.error(e);
+    const text = typeof e === 'string' ? e : e instanceof TraceError ? e.message : 'The trace could not be read: ' + String(e && e.message);
+    if (api.viewer) api.viewer.setPlaying(false);
     api.state = 'error';
     api.error = text;
     showMessage(text);
   }
 
+  // The page carries the trace file gzip-compressed in base64: a whole game
+  // hour stays a few megabytes, and base64 can never end the script element.
+  async function embeddedBytes(element) {
+    const base64 = element.textContent.replace(/\s+/g, '');
+    const binary = atob(base64);
+    const bytes = new Uint8Array(binary.length);
+    for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+    const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+    return new Uint8Array(await new Response(stream).arrayBuffer());
+  }
+
   function startEmbedded() {
-    const text = $('trace-data').textContent.trim();
-    if (text === '') {
+    const element = $('trace-data');
+    if (element.textContent.trim() === '') {
       api.state = 'empty';
       showMessage('No trace in this page: open one with "Open trace…".');
       return;
     }
-    let lines;
-    try {
-      lines = JSON.parse(text);
-    } catch (e) {
-      fail('The trace in this page is damaged (not JSON), perhaps cut short: write the page again with quorbital view.');
-      return;
-    }
-    start(lines);
+    embeddedBytes(element).then(start, () => {
+      fail('The trace in this page is damaged, perhaps cut short: write the page again with quorbital view.');
+    });
   }
 
   $('open-file').addEventListener('change', (e) => {
     const file = e.target.files[0];
     if (!file) return;
-    file.text().then((text) => {
-      let lines;
-      try {
-        lines = parseTraceText(text);
-      } catch (err) {
-        fail(err instanceof TraceError ? err.message : String(err));
-        return;
-      }
-      start(lines);
-    }, () => fail('The file could not be read.'));
+    file.arrayBuffer().then((buffer) => start(new Uint8Array(buffer)), () => fail('The file could not be read.'));
   });
 
   startEmbedded();

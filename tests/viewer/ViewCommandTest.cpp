@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "CompressedText.h"
 #include "PageServer.h"
 #include "match/ProgramFolder.h"
 
@@ -35,8 +36,8 @@ protected:
         return dir + "/" + name;
     }
     // The text of the script element with this id.
-    static std::string scriptText(const std::string& page, const std::string& id) {
-        std::string open = "<script type=\"application/json\" id=\"" + id + "\">";
+    static std::string scriptText(const std::string& page, const std::string& type, const std::string& id) {
+        std::string open = "<script type=\"" + type + "\" id=\"" + id + "\">";
         std::size_t from = page.find(open);
         if (from == std::string::npos) return "";
         from += open.size();
@@ -61,18 +62,11 @@ TEST_F(ViewCommandTest, WritesOnePageHoldingEveryLineOfTheTrace) {
     for (size_t at = page.find("</script"); at != std::string::npos; at = page.find("</script", at + 1)) ++ends;
     EXPECT_EQ(ends, 3u);
     EXPECT_EQ(page.find("<img src=x"), std::string::npos);
-    EXPECT_NE(page.find("\\u003c/script\\u003e\\u003cimg src=x"), std::string::npos);
-
-    nlohmann::json lines = nlohmann::json::parse(scriptText(page, "trace-data"));
-    std::istringstream in(trace);
-    std::string line;
-    size_t n = 0;
-    while (std::getline(in, line)) {
-        ASSERT_LT(n, lines.size());
-        EXPECT_EQ(lines[n++], nlohmann::json::parse(line)) << "line " << n;
-    }
-    EXPECT_EQ(n, lines.size());
-    nlohmann::json types = nlohmann::json::parse(scriptText(page, "unit-types"));
+    // The trace goes in whole, byte for byte.
+    std::string unpacked;
+    ASSERT_TRUE(CompressedText::unpack(scriptText(page, "application/octet-stream", "trace-data"), unpacked));
+    EXPECT_EQ(unpacked, trace);
+    nlohmann::json types = nlohmann::json::parse(scriptText(page, "application/json", "unit-types"));
     EXPECT_EQ(types["0"]["price"], 50);  // a Marine
     EXPECT_EQ(types["106"]["building"], 1);  // a Command Center
 

@@ -51,7 +51,8 @@ export async function open(browser, file) {
   page.on('pageerror', (e) => errors.push(String(e)));
   page.on('requestfailed', (r) => errors.push('request failed: ' + r.url()));
   await page.goto('file://' + file, { waitUntil: 'load' });
-  await page.waitForFunction(() => window.quorbitalViewer && window.quorbitalViewer.state !== 'loading');
+  await page.waitForFunction(() => window.quorbitalViewer && window.quorbitalViewer.state !== 'loading',
+    { timeout: 60000 });
   return { page, errors };
 }
 

@@ -30,6 +30,11 @@ for (let run = 1; run <= 3; ++run) {
     resolve({ state: window.quorbitalViewer.state, parseAndBuildMs: window.quorbitalViewer.loadMs,
       loadEventMs: nav.loadEventEnd, firstFrameMs: performance.now() });
   })));
+  const chartsMs = await tab.evaluate(() => new Promise((resolve) => {
+    const wait = () => (window.quorbitalViewer.seriesMs ? resolve(performance.now()) : setTimeout(wait, 10));
+    wait();
+  }));
+  console.log(`load ${run}: charts complete ${chartsMs.toFixed(0)} ms after navigation`);
   console.log(`load ${run}: page shown ${load.firstFrameMs.toFixed(0)} ms after navigation ` +
     `(load event ${load.loadEventMs.toFixed(0)} ms, reading the trace ${load.parseAndBuildMs.toFixed(0)} ms), state ${load.state}`);
   if (run < 3) { await tab.close(); continue; }
@@ -37,7 +42,7 @@ for (let run = 1; run <= 3; ++run) {
     await tab.select('#speed', speed);
     const figures = await tab.evaluate(() => new Promise((resolve) => {
       const v = window.quorbitalViewer.viewer;
-      v.seekIndex(Math.floor(v.trace.frames.length / 2));
+      v.seekIndex(Math.floor(v.trace.length / 2));
       const render = v.render.bind(v);
       const renders = [];
       v.render = () => { const t = performance.now(); render(); renders.push(performance.now() - t); };

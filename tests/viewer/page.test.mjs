@@ -3,6 +3,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { workFolder, tracedMatch, launch, open, decodePng } from './browser.mjs';
 
 const chat = '</script><b id="injected">bold</b>';
@@ -45,6 +46,9 @@ test('the page opens a real trace without errors and shows its map, seats and re
   for (const p of match.header.players) assert.ok(seats.includes(p.name), seats);
   assert.ok((await page.$eval('#result', (e) => e.textContent)).includes(match.result.reason));
   assert.equal(await page.$eval('#message', (e) => e.hidden), true);
+  // The background pass reads every line for the charts.
+  await page.waitForFunction(() => window.quorbitalViewer.viewer.seriesReady);
+  assert.equal(await page.evaluate(() => window.quorbitalViewer.state), 'ready');
   await page.close();
 });
 
@@ -187,21 +191,24 @@ test('text from the match is shown as text, never as markup', async () => {
 
 test('a trace the page cannot read gives a readable message', async () => {
   const html = fs.readFileSync(match.page, 'utf8');
-  const start = html.indexOf('<script type="application/json" id="trace-data">') + '<script type="application/json" id="trace-data">'.length;
+  const open_ = '<script type="application/octet-stream" id="trace-data">';
+  const start = html.indexOf(open_) + open_.length;
   const end = html.indexOf('</script>', start);
   const data = html.slice(start, end);
-  const header = JSON.parse(data)[0];
+  const packed = (text) => zlib.gzipSync(text).toString('base64');
+  const lines = match.text.trim().split('\n');
   const variants = {
-    'cut short': [data.slice(0, data.length / 2), /damaged \(not JSON\), perhaps cut short/],
-    'of another version': [JSON.stringify([{ ...header, version: 2 }]), /version 2; this page reads version 1/],
-    'without its result': [JSON.stringify([header, ...match.frames.slice(0, 3)]), /truncated: it ends without its result line/],
-    'not a trace': [JSON.stringify([{ hello: 'world' }]), /not a Quorbital trace/],
+    'cut short': [data.slice(0, data.length / 2), /damaged, perhaps cut short/],
+    'of another version': [packed(JSON.stringify({ ...match.header, version: 2 }) + '\n'), /version 2; this page reads version 1/],
+    'without its result': [packed(lines.slice(0, 4).join('\n') + '\n'), /truncated: it ends without its result line/],
+    'not a trace': [packed('{"hello":"world"}\n'), /not a Quorbital trace/],
+    'a bad line inside': [packed([...lines.slice(0, 5), '[1,2', ...lines.slice(5)].join('\n') + '\n'), /Line 6 of the trace is not JSON/],
   };
   for (const [name, [text, message]] of Object.entries(variants)) {
     const file = path.join(folder, name.replace(/ /g, '-') + '.html');
     fs.writeFileSync(file, html.slice(0, start) + text + html.slice(end));
     const { page, errors } = await open(browser, file);
-    assert.equal(await page.evaluate(() => window.quorbitalViewer.state), 'error', name);
+    await page.waitForFunction(() => window.quorbitalViewer.state === 'error', { timeout: 10000 });
     assert.equal(await page.$eval('#message', (e) => e.hidden), false, name);
     assert.match(await page.$eval('#message', (e) => e.textContent), message, name);
     assert.deepEqual(errors, [], name);
@@ -212,7 +219,7 @@ test('a trace the page cannot read gives a readable message', async () => {
   const input = await page.$('#open-file');
   for (const [name, text, message] of [
     ['cut.jsonl', match.text.slice(0, Math.floor(match.text.length / 2)), /truncated: its last line \(\d+\) is cut short/],
-    ['words.txt', 'hello\n', /Line 1 of the file is not JSON/],
+    ['words.txt', 'hello\n', /Line 1 of the trace is not JSON/],
   ]) {
     fs.writeFileSync(path.join(folder, name), text);
     await input.uploadFile(path.join(folder, name));
