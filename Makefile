@@ -11,9 +11,10 @@ PACKAGES   := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev nlohmann
 
 all: build
 
-# Installs whatever Debian package of the list is missing.
+# Installs whatever Debian package of the list is missing; a tool already on
+# the PATH by another way (npm that comes with another node) counts as there.
 deps:
-	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
+	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || command -v $$p >/dev/null 2>&1 || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:" $$missing; \
 	  SUDO=$$( [ "$$(id -u)" -eq 0 ] || echo sudo ); \
