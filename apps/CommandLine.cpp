@@ -99,6 +99,8 @@ int play(MatchOptions options, bool jsonGiven, bool traceGiven, std::ostream& ou
         err << "quorbital: --trace and --json name the same file " << sim::quotedText(options.tracePath) << "\n";
         return BadUsage;
     }
+    // Before any temporary file exists, so that none outlives a crash or a kill.
+    CrashGuard::install();
     std::unique_ptr<RecordFile> json = prepareFile(jsonGiven, options.jsonPath, "--json", match, error);
     std::unique_ptr<RecordFile> traceFile;
     if (error.empty()) traceFile = prepareFile(traceGiven, options.tracePath, "--trace", match, error);
@@ -114,7 +116,6 @@ int play(MatchOptions options, bool jsonGiven, bool traceGiven, std::ostream& ou
     }
     // The progress line shares the terminal with the game's lines.
     Console console(out, out, options.progress && !options.quiet);
-    CrashGuard::install();
     MatchRecord record = match.play(
         [&](int frame, const std::string& line) {
             if (!options.quiet) console.line(frame, line);
@@ -180,7 +181,8 @@ int CommandLine::run(int argc, const char* const* argv) {
     CLI::Option* traceOption = playCommand->add_option(
         "--trace", options.tracePath, "write the match frame by frame as JSON lines to this file");
     std::string traceEveryText = std::to_string(options.traceEvery);
-    playCommand->add_option("--trace-every", traceEveryText, "frames between two traced frames (default: 8)");
+    playCommand->add_option("--trace-every", traceEveryText, "frames between two traced frames (default: 8)")
+        ->needs(traceOption);
     playCommand->add_option("--chat", chat, "FRAME:TEXT typed into the game at that frame (repeatable)");
     CLI::Option* moduleOption =
         playCommand->add_option("--module", options.modulePath, "the module library to load");

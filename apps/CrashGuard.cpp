@@ -17,7 +17,8 @@ constexpr int FileSlots = 4;
 constexpr size_t PathLength = 4096;
 char crashFiles[FileSlots][PathLength];
 
-// Only async-signal-safe calls from here on: write and _exit.
+// Only async-signal-safe calls from here on: write, unlink, signal, raise
+// and _exit.
 void say(const char* text) { ssize_t ignored = ::write(2, text, std::strlen(text)); (void)ignored; }
 
 void sayNumber(long n) {
@@ -32,9 +33,13 @@ void sayNumber(long n) {
     say(digits + i);
 }
 
-void onFatalSignal(int signal) {
+void removeCrashFiles() {
     for (auto& file : crashFiles)
         if (file[0] != '\0') ::unlink(file);
+}
+
+void onFatalSignal(int signal) {
+    removeCrashFiles();
     say(TimedModule::insideModule() ? "quorbital: the module crashed" : "quorbital: the host crashed");
     say(" (signal ");
     sayNumber(signal);
@@ -44,10 +49,21 @@ void onFatalSignal(int signal) {
     ::_exit(3);
 }
 
+// Interrupted (Ctrl-C, kill): no half-written file either, then the
+// signal's own ending, so the caller sees how the program stopped.
+void onStopSignal(int signal) {
+    removeCrashFiles();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
 }  // namespace
 
 void CrashGuard::install() {
     for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(s, onFatalSignal);
+    // A signal the program was started to ignore (nohup, a background job) stays ignored.
+    for (int s : {SIGINT, SIGTERM, SIGHUP})
+        if (std::signal(s, onStopSignal) == SIG_IGN) std::signal(s, SIG_IGN);
 }
 
 void CrashGuard::setFrame(int frame) { currentFrame = frame; }

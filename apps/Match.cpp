@@ -69,7 +69,12 @@ bool Match::seat(int player, const std::string& ai, std::string& error) {
 
 bool Match::seatTasks(int player, std::string& json) {
     const Seat& s = seats[size_t(player)];
-    return s.library && s.library->tasks(json);
+    if (!s.library) return false;
+    // Not the bot's game time: the report stays out of its frame times.
+    TimedModule::setInsideModule(true);
+    bool reported = s.library->tasks(json);
+    TimedModule::setInsideModule(false);
+    return reported;
 }
 
 void Match::typeChatFor(int frame) {
@@ -94,10 +99,11 @@ MatchRecord Match::play(const LineListener& lines, const ProgressListener& progr
     if (tracer) tracer->lastFrame(*this);
     host->end();
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    double moduleSeconds = 0;
-    for (const Seat& s : seats) moduleSeconds += double(s.timed->totalNanoseconds()) / 1e9;
+    // The engine's own time: the modules' and the trace's are taken out.
+    double elsewhere = tracer ? tracer->secondsSpent() : 0;
+    for (const Seat& s : seats) elsewhere += double(s.timed->totalNanoseconds()) / 1e9;
     host->setTextListener(nullptr);
-    return record(std::max(seconds - moduleSeconds, 1e-9));
+    return record(std::max(seconds - elsewhere, 1e-9));
 }
 
 std::string Match::decideResult(std::string& reason) const {

@@ -5,6 +5,7 @@ volatile bool inside = false;
 }  // namespace
 
 bool TimedModule::insideModule() { return inside; }
+void TimedModule::setInsideModule(bool on) { inside = on; }
 
 template <class Call>
 void TimedModule::timed(Call call) {

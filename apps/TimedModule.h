@@ -16,6 +16,9 @@ public:
     std::int64_t totalNanoseconds() const { return total; }
     // True while a call into the module is under way (for crash reports).
     static bool insideModule();
+    // For calls into the module that its frame times leave out (the trace's
+    // questions): a crash during them is still the module's.
+    static void setInsideModule(bool on);
 
     void onStart() override;
     void onEnd(bool isWinner) override;

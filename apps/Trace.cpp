@@ -1,6 +1,7 @@
 #include "Trace.h"
 
 #include <charconv>
+#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "Match.h"
@@ -103,6 +104,7 @@ void Trace::traceFrame(Match& match) {
     // A paused game shows the same frame again: one line is enough.
     if (frame == tracedFrame || !error.empty()) return;
     tracedFrame = frame;
+    auto start = std::chrono::steady_clock::now();
     buffer += "{\"frame\":";
     appendNumber(frame);
     appendResources(match);
@@ -112,12 +114,22 @@ void Trace::traceFrame(Match& match) {
     appendDrawings(match);
     buffer += "}\n";
     write(false);
+    spent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Trace::appendNumber(long long value) {
     char digits[24];
     auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     buffer.append(digits, end);
+}
+
+void Trace::appendNumbers(std::initializer_list<int> values) {
+    bool first = true;
+    for (int v : values) {
+        if (!first) buffer += ',';
+        first = false;
+        appendNumber(v);
+    }
 }
 
 // Per seat: minerals, gas, supply used and supply total (in doubled units).
@@ -128,11 +140,8 @@ void Trace::appendResources(const Match& match) {
         const sim::SimPlayer& player = engine.player(p);
         if (p > 0) buffer += ',';
         buffer += '[';
-        for (int v : {player.minerals, player.gas, player.supplyUsed, player.supplyTotal}) {
-            appendNumber(v);
-            buffer += ',';
-        }
-        buffer.back() = ']';
+        appendNumbers({player.minerals, player.gas, player.supplyUsed, player.supplyTotal});
+        buffer += ']';
     }
     buffer += ']';
 }
@@ -151,12 +160,9 @@ void Trace::appendUnits(const Match& match) {
         if (!first) buffer += ',';
         first = false;
         buffer += '[';
-        for (int v : {unit->id, unit->type.getID(), unit->owner, unit->position.x(), unit->position.y(),
-                      unit->hitPoints, unit->shields, unit->energy, unit->order.getID(), unit->orderTarget, seen}) {
-            appendNumber(v);
-            buffer += ',';
-        }
-        buffer.back() = ']';
+        appendNumbers({unit->id, unit->type.getID(), unit->owner, unit->position.x(), unit->position.y(),
+                       unit->hitPoints, unit->shields, unit->energy, unit->order.getID(), unit->orderTarget, seen});
+        buffer += ']';
     }
     buffer += ']';
 }
@@ -190,9 +196,7 @@ void Trace::appendText(const Match& match) {
         for (size_t i = seen; i < log.size(); ++i) {
             if (i > seen) buffer += ',';
             buffer += '[';
-            appendNumber(log[i].frame);
-            buffer += ',';
-            appendNumber(log[i].player);
+            appendNumbers({log[i].frame, log[i].player});
             buffer += ',';
             buffer += quoted(log[i].text);
             buffer += ']';
@@ -214,11 +218,9 @@ void Trace::appendDrawings(const Match& match) {
             if (!first) buffer += ',';
             first = false;
             buffer += '[';
-            for (int v : {p, int(d.shape), d.coordinates, d.x1, d.y1, d.x2, d.y2, d.x3, d.y3, d.color.getID(),
-                          int(d.solid), d.textSize}) {
-                appendNumber(v);
-                buffer += ',';
-            }
+            appendNumbers({p, int(d.shape), d.coordinates, d.x1, d.y1, d.x2, d.y2, d.x3, d.y3, d.color.getID(),
+                           int(d.solid), d.textSize});
+            buffer += ',';
             buffer += quoted(d.text);
             buffer += ']';
         }

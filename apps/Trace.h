@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <string>
 
 #include "MatchRecord.h"
@@ -28,6 +29,8 @@ public:
     // The result line, then the file goes in place. False with one line in
     // `error` when anything could not be written.
     bool finish(const MatchRecord& record, std::string& error);
+    // Time spent tracing frames, which the engine's speed leaves out.
+    double secondsSpent() const { return spent; }
 
 private:
     static int frameOf(const Match& match);
@@ -38,6 +41,8 @@ private:
     void appendText(const Match& match);
     void appendDrawings(const Match& match);
     void appendNumber(long long value);
+    // The values with commas between them.
+    void appendNumbers(std::initializer_list<int> values);
     void write(bool force);
 
     RecordFile& file;
@@ -49,4 +54,5 @@ private:
     size_t screenLinesSeen = 0;
     size_t chatLinesSeen = 0;
     std::string tasks;
+    double spent = 0;
 };

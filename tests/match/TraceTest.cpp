@@ -78,6 +78,7 @@ TEST_F(TraceTest, AShortMatchIsTracedFrameByFrameWithTheBotsTasksAndScreen) {
             }
             EXPECT_TRUE(header["types"].contains(std::to_string(u["type"].get<int>()))) << unit;
         }
+        EXPECT_EQ(units.size(), line["units"].size()) << "a unit twice at " << line["frame"];
         EXPECT_TRUE(line["tasks"][1].is_null());  // the idle player keeps no tasks
         for (const json& task : line["tasks"][0]) {
             Row t{header["taskColumns"], task};
@@ -98,6 +99,13 @@ TEST_F(TraceTest, AShortMatchIsTracedFrameByFrameWithTheBotsTasksAndScreen) {
     EXPECT_TRUE(tasksWithAgents);
     EXPECT_TRUE(screenText.count("The map is Twin Rivers, a 2 player map"));
     EXPECT_GT(drawnTexts, 0);
+
+    // The same match gives the same trace, byte for byte.
+    ASSERT_EQ(run("play --quiet --max-frames 300 --trace-every 7 --chat '50:/show tasks' --trace " + dir +
+                  "/again.trace")
+                  .exitCode,
+              0);
+    EXPECT_TRUE(readFile(dir + "/again.trace") == readFile(dir + "/match.trace"));
 }
 
 // A trace that cannot be written whole is refused before the match, and a
@@ -114,6 +122,7 @@ TEST_F(TraceTest, BadTraceOptionsAreRefusedAndLeaveNothing) {
         {"play --trace-every 1.5" + trace, "--trace-every wants a whole number of frames from 1 up, got '1.5'"},
         {"play --trace-every ''" + trace, "--trace-every wants a whole number of frames from 1 up, got ''"},
         {"play --trace ''", "--trace wants a file name"},
+        {"play --trace-every 8", "--trace-every requires --trace"},
         {"play --trace " + dir + "/t.trace --json " + dir + "/./t.trace", "--trace and --json name the same file"},
         {"play" + trace + " --json " + dir + "/kept.trace", "--trace and --json name the same file"},
         {"play --map " + dir + "/m.qmap --trace " + dir + "/m.qmap", "is an input of the match"},
@@ -131,6 +140,42 @@ TEST_F(TraceTest, BadTraceOptionsAreRefusedAndLeaveNothing) {
     EXPECT_EQ(crashed.exitCode, 3) << crashed.err;
     EXPECT_EQ(readFile(dir + "/kept.trace"), "an earlier trace\n");
     EXPECT_EQ(listing(), "crash.cpp\ncrash.so\nerr\nkept.trace\nls\nm.qmap\nout\n");
+
+    // Killed while it plays (once its temporary file is there): nothing is left either.
+    std::ofstream(dir + "/kill.sh") << QUORBITAL_PROGRAM_PATH << " play --opponent turtle --quiet --trace \"$1/killed.trace\" "
+                                       ">/dev/null 2>&1 &\n"
+                                       "pid=$!\n"
+                                       "for i in $(seq 400); do\n"
+                                       "  ls -A \"$1\" | grep -q '^[.]killed[.]trace[.]' && break\n"
+                                       "  sleep 0.05\n"
+                                       "done\n"
+                                       "kill -TERM $pid\n"
+                                       "wait $pid\n"
+                                       "echo $? > \"$1/status\"\n";
+    std::system(("sh '" + dir + "/kill.sh' '" + dir + "' 2>/dev/null").c_str());
+    EXPECT_EQ(readFile(dir + "/status"), "143\n");
+    EXPECT_EQ(listing(), "crash.cpp\ncrash.so\nerr\nkept.trace\nkill.sh\nls\nm.qmap\nout\nstatus\n");
+}
+
+// A library's task report goes into the trace only as a JSON array: any
+// other text fails the run, and neither the trace nor the record is left.
+TEST_F(TraceTest, AModuleThatReportsItsTasksBadlyFailsTheRunAndLeavesNothing) {
+    std::ofstream(dir + "/bad.cpp") << "#include <cstring>\n#include \"AIModule.h\"\n"
+                                       "struct Quiet : BWAPI::AIModule {};\n"
+                                       "extern \"C\" BWAPI::AIModule* newAIModule(void*) { return new Quiet; }\n"
+                                       "extern \"C\" int quorbitalTaskReport(BWAPI::AIModule*, char* out, int room) {\n"
+                                       "    if (room > 3) std::memcpy(out, \"[1,\", 4);\n"
+                                       "    return 3;\n"
+                                       "}\n";
+    std::string platform = std::string(QUORBITAL_MAPS_DIR) + "/../src/platform";
+    ASSERT_EQ(std::system(("c++ -std=c++17 -shared -fPIC -I'" + platform + "' '" + dir + "/bad.cpp' -o '" + dir +
+                           "/bad.so'")
+                              .c_str()),
+              0);
+    expectRefused("play --max-frames 20 --module " + dir + "/bad.so --trace " + dir + "/t.trace --json " + dir +
+                      "/r.json",
+                  "--trace: the module of seat 0 reported its tasks at frame 0 as something other than a JSON array");
+    EXPECT_EQ(listing(), "bad.cpp\nbad.so\nerr\nls\nout\n");
 }
 
 }  // namespace
