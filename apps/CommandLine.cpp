@@ -19,6 +19,7 @@
 #include "RecordFile.h"
 #include "Trace.h"
 #include "TypeTablesJson.h"
+#include "ViewCommand.h"
 #include "WholeNumber.h"
 #include "engine/MessageText.h"
 #include "map/MapCatalog.h"
@@ -186,6 +187,8 @@ int CommandLine::run(int argc, const char* const* argv) {
     CLI::App* dataCommand = app.add_subcommand("data", "Print the game's type tables as JSON");
     dataCommand->add_option("table", table, "the table to print (default: all of them)")
         ->check(CLI::IsMember(tableNames()));
+    ViewCommand view(out, err);
+    CLI::App* viewCommand = view.addTo(app);
 
     try {
         app.parse(argc, argv);
@@ -211,6 +214,7 @@ int CommandLine::run(int argc, const char* const* argv) {
         printData(out, table);
         return 0;
     }
+    if (viewCommand->parsed()) return view.run();
     std::string problem = checkPlayOptions(seedText, maxFramesText, traceEveryText, chat, options);
     if (problem.empty() && mapOption->count() > 0 && options.map.empty()) problem = "--map wants a map name or file";
     if (problem.empty() && moduleOption->count() > 0 && options.modulePath.empty())
