@@ -14,7 +14,7 @@ nlohmann::ordered_json MatchRecord::toJson() const {
                          {"researched", s.researched},
                          {"upgrades", s.upgrades}});
     }
-    return {{"map", map},
+    nlohmann::ordered_json record = {{"map", map},
             {"seed", seed},
             {"frames", frames},
             {"result", result},
@@ -29,4 +29,7 @@ nlohmann::ordered_json MatchRecord::toJson() const {
               {"frames_over_1s", botFrameMs.over1s},
               {"frames_over_10s", botFrameMs.over10s}}},
             {"sim_frames_per_second", simFramesPerSecond}};
+    // Only a match with chaos names it, so other records keep their shape.
+    if (chaos) record["chaos"] = chaosSeed;
+    return record;
 }

@@ -29,6 +29,8 @@ struct FrameTimeSummary {
 struct MatchRecord {
     std::string map;
     unsigned seed = 0;
+    bool chaos = false;   // played against a hostile host of chaosSeed
+    unsigned chaosSeed = 0;
     int frames = 0;
     std::string result;   // "win", "loss" or "draw"
     std::string reason;
