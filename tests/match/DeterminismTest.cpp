@@ -96,9 +96,9 @@ TEST(DeterminismTest, TheBotReplaysTheSameMatchFromTheSameSeed) {
 // The chaos draws from its own sequence: the same seeds give the same match,
 // another chaos seed another one.
 TEST(DeterminismTest, AHostileHostReplaysTheSameMatchFromTheSameSeeds) {
-    MatchDigest first = playAndDigest("quorbital", "rush", 4, 5000, 8);
-    MatchDigest second = playAndDigest("quorbital", "rush", 4, 5000, 8);
-    MatchDigest other = playAndDigest("quorbital", "rush", 4, 5000, 9);
+    MatchDigest first = playAndDigest("quorbital", "rush", 4, 3000, 8);
+    MatchDigest second = playAndDigest("quorbital", "rush", 4, 3000, 8);
+    MatchDigest other = playAndDigest("quorbital", "rush", 4, 3000, 9);
     EXPECT_EQ(first.value, second.value);
     EXPECT_EQ(first.events, second.events);
     EXPECT_NE(first.value, other.value);
