@@ -1,6 +1,13 @@
 #include "MatchRecord.h"
 
 nlohmann::ordered_json MatchRecord::toJson() const {
+    nlohmann::ordered_json record = fields();
+    // Only a match with chaos names it, so other records keep their shape.
+    if (chaos) record["chaos"] = chaosSeed;
+    return record;
+}
+
+nlohmann::ordered_json MatchRecord::fields() const {
     nlohmann::ordered_json seats = nlohmann::ordered_json::array();
     for (const SeatRecord& s : players) {
         seats.push_back({{"name", s.name},
@@ -14,7 +21,7 @@ nlohmann::ordered_json MatchRecord::toJson() const {
                          {"researched", s.researched},
                          {"upgrades", s.upgrades}});
     }
-    nlohmann::ordered_json record = {{"map", map},
+    return {{"map", map},
             {"seed", seed},
             {"frames", frames},
             {"result", result},
@@ -29,7 +36,4 @@ nlohmann::ordered_json MatchRecord::toJson() const {
               {"frames_over_1s", botFrameMs.over1s},
               {"frames_over_10s", botFrameMs.over10s}}},
             {"sim_frames_per_second", simFramesPerSecond}};
-    // Only a match with chaos names it, so other records keep their shape.
-    if (chaos) record["chaos"] = chaosSeed;
-    return record;
 }

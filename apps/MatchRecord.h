@@ -39,4 +39,8 @@ struct MatchRecord {
     double simFramesPerSecond = 0;
 
     nlohmann::ordered_json toJson() const;
+
+private:
+    // Every field but the chaos seed.
+    nlohmann::ordered_json fields() const;
 };

@@ -47,7 +47,9 @@ const std::vector<std::string>& Chaos::chatLines() {
     return lines;
 }
 
-int Chaos::nextAfter(int gap, int spread) { return engine.frame() + gap + int(random.below(unsigned(spread) + 1)); }
+int Chaos::nextAfter(int gap, int spread) {
+    return engine.frame() + gap + int(random.below(unsigned(spread) + 1));
+}
 
 Error Chaos::refusal(const UnitCommand&) {
     if (random.below(RefusalShare) != 0) return Errors::None;

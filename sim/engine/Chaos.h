@@ -22,8 +22,8 @@ public:
     static constexpr unsigned RefusalShare = 10;
     // Frames between two happenings of a kind: at least the first figure,
     // at most the sum of both.
-    static constexpr int KillGap = 240, KillSpread = 960;             // 1.2 to 6 a game minute
-    static constexpr int HandOverGap = 720, HandOverSpread = 1440;    // 0.7 to 2 a game minute
+    static constexpr int KillGap = 240, KillSpread = 960;           // 1.2 to 6 a game minute
+    static constexpr int HandOverGap = 720, HandOverSpread = 1440;  // 0.7 to 2 a game minute
     static constexpr int PauseGap = 1440, PauseSpread = 2880;
     static constexpr int ChatGap = 240, ChatSpread = 720;
     // A pause lasts this many of the host's frames, at least and at most.

@@ -422,10 +422,12 @@ bool Engine::trackAccessibility() {
                 }
                 changed = changed || known[size_t(u.id)] != 0;
                 known[size_t(u.id)] = 0;
-            } else if (accessible || (h.type == EventType::UnitRenegade && (known[size_t(u.id)] & KnownAccessible))) {
+            } else {
                 // A player who loses a unit to another hears of it even when
                 // the unit leaves its sight with the change.
-                queueEvent(p, Event{h.type, u.id, u.owner, {}, u.position});
+                bool knewIt = (known[size_t(u.id)] & KnownAccessible) != 0;
+                if (accessible || (h.type == EventType::UnitRenegade && knewIt))
+                    queueEvent(p, Event{h.type, u.id, u.owner, {}, u.position});
             }
         }
         for (const auto& unit : unitList) {

@@ -25,7 +25,9 @@ using namespace BWAPI;
 
 namespace {
 
-std::string taskName(const Task* task) { return "task " + std::to_string(task->id) + " '" + task->name + "'"; }
+std::string taskName(const Task* task) {
+    return "task " + std::to_string(task->id) + " '" + task->name + "'";
+}
 
 std::string unitName(Unit* unit) { return "unit " + std::to_string(unit->getID()); }
 
@@ -106,7 +108,8 @@ private:
         } else if (auto* addon = dynamic_cast<AddonBuildTask*>(task)) {
             promised.minerals += addon->addonType.mineralPrice();
             promised.gas += addon->addonType.gasPrice();
-            for (Agent* agent : addon->agents) promised.targets.insert({agent->unit->getID(), TaskType::AddonBuild});
+            for (Agent* agent : addon->agents)
+                promised.targets.insert({agent->unit->getID(), TaskType::AddonBuild});
         } else if (auto* minerals = dynamic_cast<RecollectMinTask*>(task)) {
             promised.mineralPlaces += minerals->maxWorkers;
             promised.targets.insert({minerals->target->getID(), TaskType::RecollectMin});
@@ -146,7 +149,8 @@ private:
         if (!isLiveAgent(leader))
             report(taskName(task) + " is led by an agent that is no longer registered");
         else if (!task->agents.count(const_cast<Agent*>(leader)))
-            report(taskName(task) + " is led by " + unitName(leader->unit) + ", which is not among its agents");
+            report(taskName(task) + " is led by " + unitName(leader->unit) +
+                   ", which is not among its agents");
     }
 
     void checkCounters(const Promises& promised) {
@@ -206,7 +210,8 @@ private:
 
     void checkSectorMemories(const UnitMemoryset& set, const char* what) {
         for (UnitMemory* memory : set)
-            if (!liveMemories.count(memory)) report("a sector lists a deleted memory among its " + std::string(what));
+            if (!liveMemories.count(memory))
+                report("a sector lists a deleted memory among its " + std::string(what));
     }
 
     void checkSectors(const Promises& promised) {
@@ -220,7 +225,8 @@ private:
                 if (!isLiveAgent(agent))
                     report("a sector lists an agent that is no longer registered");
                 else if (agent->sector != sector)
-                    report("a sector lists the agent of " + unitName(agent->unit) + ", which is filed elsewhere");
+                    report("a sector lists the agent of " + unitName(agent->unit) +
+                           ", which is filed elsewhere");
             if (sector->exploreTask && !isLiveTask(sector->exploreTask))
                 report("a sector names a deleted explore task");
             notNegative("a sector's deaths", sector->deaths);

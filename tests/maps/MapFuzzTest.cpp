@@ -49,7 +49,9 @@ std::uint64_t seedOf(const std::string& name) {
     return seed;
 }
 
-size_t below(SeedSequence& random, size_t bound) { return bound == 0 ? 0 : size_t(random.below(unsigned(bound))); }
+size_t below(SeedSequence& random, size_t bound) {
+    return bound == 0 ? 0 : size_t(random.below(unsigned(bound)));
+}
 
 // The index of the first line starting with the word, or the line count.
 size_t lineOf(const std::vector<std::string>& lines, const std::string& word) {
@@ -112,19 +114,24 @@ const std::vector<DamageKind>& damageKinds() {
          }},
         {"huge size",
          [](const std::string& t, SeedSequence& r) {
-             const char* sizes[] = {"size 99999999999999999999 64", "size 64 4294967296", "size 2147483647 2147483647",
-                                    "size 257 64", "size 64 0", "size 00000000000000000000000064 64"};
+             const char* sizes[] = {"size 99999999999999999999 64",
+                                    "size 64 4294967296",
+                                    "size 2147483647 2147483647",
+                                    "size 257 64",
+                                    "size 64 0",
+                                    "size 00000000000000000000000064 64"};
              return replaceLine(t, "size", sizes[below(r, 6)]);
          }},
         {"negative size",
          [](const std::string& t, SeedSequence& r) {
-             const char* sizes[] = {"size -64 64", "size 64 -1", "size -2147483648 64", "size +64 64", "size 6-4 64"};
+             const char* sizes[] = {"size -64 64", "size 64 -1", "size -2147483648 64", "size +64 64",
+                                    "size 6-4 64"};
              return replaceLine(t, "size", sizes[below(r, 5)]);
          }},
         {"name not UTF-8",
          [](const std::string& t, SeedSequence& r) {
-             const char* names[] = {"name \xff\xfe", "name Twin \xc3", "name \xe2\x82 Rivers", "name \xc0\xaf",
-                                    "name \xed\xa0\x80"};
+             const char* names[] = {"name \xff\xfe", "name Twin \xc3", "name \xe2\x82 Rivers",
+                                    "name \xc0\xaf", "name \xed\xa0\x80"};
              return replaceLine(t, "name", names[below(r, 5)]);
          }},
         {"NUL bytes",
@@ -138,10 +145,14 @@ const std::vector<DamageKind>& damageKinds() {
              std::string d;
              size_t style = below(r, 3);
              for (char c : t) {
-                 if (c != '\n') d += c;
-                 else if (style == 0) d += "\r\n";
-                 else if (style == 1) d += "\r";
-                 else d += below(r, 50) == 0 ? "\r\r\n" : "\n";
+                 if (c != '\n')
+                     d += c;
+                 else if (style == 0)
+                     d += "\r\n";
+                 else if (style == 1)
+                     d += "\r";
+                 else
+                     d += below(r, 50) == 0 ? "\r\r\n" : "\n";
              }
              return d;
          }},
@@ -152,7 +163,8 @@ const std::vector<DamageKind>& damageKinds() {
              lines[at] += std::string(100000 + below(r, 100000), ".:#smg"[below(r, 6)]);
              return joinLines(lines);
          }},
-        {"emptied", [](const std::string& t, SeedSequence& r) { return below(r, 2) ? std::string() : t.substr(0, 1); }},
+        {"emptied",
+         [](const std::string& t, SeedSequence& r) { return below(r, 2) ? std::string() : t.substr(0, 1); }},
         {"end missing",
          [](const std::string& t, SeedSequence& r) {
              std::vector<std::string> lines = splitLines(t);
@@ -210,7 +222,8 @@ void expectLoadedOrRefused(const sim::MapLoadResult& result, const std::string& 
         EXPECT_LE(map.height, MapLoader::maxSide);
         EXPECT_EQ(map.tiles.size(), size_t(map.width) * size_t(map.height));
         EXPECT_LE(map.startLocations.size(), size_t(MapLoader::maxStartLocations));
-        for (const BWAPI::TilePosition& start : map.startLocations) EXPECT_TRUE(map.isInside(start.x() + 3, start.y() + 2));
+        for (const BWAPI::TilePosition& start : map.startLocations)
+            EXPECT_TRUE(map.isInside(start.x() + 3, start.y() + 2));
         for (const sim::ResourceSpot& m : map.minerals) EXPECT_TRUE(map.isInside(m.tileX + 1, m.tileY));
         for (const sim::ResourceSpot& g : map.geysers) EXPECT_TRUE(map.isInside(g.tileX + 3, g.tileY + 1));
         return;
@@ -233,7 +246,8 @@ TEST(MapFuzzTest, EveryDamagedCopyOfEveryBundledMapLoadsOrIsRefusedInOneLine) {
         SeedSequence random(seedOf(info.shortName));
         for (const DamageKind& kind : damageKinds()) {
             for (int copy = 0; copy < CopiesPerKind; ++copy) {
-                const std::string fileName = info.shortName + " (" + kind.name + " " + std::to_string(copy) + ").qmap";
+                const std::string fileName =
+                    info.shortName + " (" + kind.name + " " + std::to_string(copy) + ").qmap";
                 SCOPED_TRACE(fileName);
                 sim::MapLoadResult result = MapLoader::parse(kind.apply(original, random), fileName);
                 expectLoadedOrRefused(result, fileName);

@@ -35,9 +35,9 @@ public:
     ChaosMatch(const std::string& opponent, unsigned seed, unsigned chaosSeed) {
         sim::MapLoadResult loaded = sim::MapCatalog::resolve(sim::MapCatalog::defaultMapName());
         EXPECT_TRUE(loaded.ok) << loaded.error;
-        engine = std::make_unique<sim::Engine>(std::move(loaded.map),
-                                               std::vector<sim::PlayerSetup>{{"Quorbital", Races::Terran},
-                                                                             {"Opponent", Races::Terran}});
+        engine = std::make_unique<sim::Engine>(
+            std::move(loaded.map),
+            std::vector<sim::PlayerSetup>{{"Quorbital", Races::Terran}, {"Opponent", Races::Terran}});
         engine->setUpMeleeStart(seed);
         engine->enableChaos(chaosSeed);
         Broodwar = &engine->view(0);
@@ -91,8 +91,10 @@ private:
         std::vector<std::string> problems = ConsistencyCheck::problems(*world);
         for (int id : destroyed) {
             Unit* unit = engine->view(0).unitHandle(id);
-            if (world->agentOf(unit)) problems.push_back("unit " + std::to_string(id) + " died but keeps its agent");
-            if (world->memoryOf(unit)) problems.push_back("unit " + std::to_string(id) + " died but keeps its memory");
+            if (world->agentOf(unit))
+                problems.push_back("unit " + std::to_string(id) + " died but keeps its agent");
+            if (world->memoryOf(unit))
+                problems.push_back("unit " + std::to_string(id) + " died but keeps its memory");
         }
         return problems;
     }
@@ -125,10 +127,11 @@ TEST(ChaosMatchTest, TheBotKeepsItsBookkeepingAgainstAHostileHost) {
         EXPECT_EQ(joined(match.play(ChaosFrames)), "");
         // The chaos did every kind of harm it knows.
         const sim::Chaos::Tally& tally = match.host().chaos()->tally();
-        std::printf("%s, chaos %u: %d frames, %d orders refused, %d kills, %d units handed over, %d pauses, %d chat "
-                    "lines\n",
-                    c.opponent, c.chaosSeed, match.host().frame(), tally.refusedOrders, tally.kills, tally.handOvers,
-                    tally.pauses, tally.chatLines);
+        std::printf(
+            "%s, chaos %u: %d frames, %d orders refused, %d kills, %d units handed over, %d pauses, %d chat "
+            "lines\n",
+            c.opponent, c.chaosSeed, match.host().frame(), tally.refusedOrders, tally.kills, tally.handOvers,
+            tally.pauses, tally.chatLines);
         EXPECT_GT(tally.refusedOrders, 0);
         EXPECT_GT(tally.kills, 0);
         EXPECT_GT(tally.handOvers, 0);

@@ -58,10 +58,11 @@ TEST(SoakTest, TheBotsResidentMemoryStaysFlatOverAGameHour) {
                                     });
     const long end = residentBytes();
     ASSERT_GT(settled, 0);
-    std::printf("resident memory every 10 game minutes:%s; %.1f MB after %d frames, %.1f MB at most, %.1f MB after "
-                "%d frames\n",
-                figures.c_str(), double(settled) / 1048576, SettledFrame, double(peak) / 1048576,
-                double(end) / 1048576, record.frames);
+    std::printf(
+        "resident memory every 10 game minutes:%s; %.1f MB after %d frames, %.1f MB at most, %.1f MB after "
+        "%d frames\n",
+        figures.c_str(), double(settled) / 1048576, SettledFrame, double(peak) / 1048576,
+        double(end) / 1048576, record.frames);
     EXPECT_EQ(record.frames, SoakFrames) << record.reason;
     EXPECT_LT(end - settled, AllowedGrowthBytes);
     EXPECT_LT(peak - settled, AllowedGrowthBytes);

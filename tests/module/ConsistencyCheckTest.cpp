@@ -77,7 +77,8 @@ TEST(ConsistencyCheckTest, NamesEachBrokenRule) {
          [](PlayingBot& b) { b.world().committedMinerals -= 50; }, "committedMinerals is"},
         {"a worker place lost", [](PlayingBot& b) { b.world().wantedMineralWorkers -= 1; },
          [](PlayingBot& b) { b.world().wantedMineralWorkers += 1; }, "wantedMineralWorkers is"},
-        {"an agent its task does not list", [](PlayingBot& b) { b.busyAgent()->task->agents.erase(b.busyAgent()); },
+        {"an agent its task does not list",
+         [](PlayingBot& b) { b.busyAgent()->task->agents.erase(b.busyAgent()); },
          [](PlayingBot& b) { b.busyAgent()->task->agents.insert(b.busyAgent()); }, "which does not list it"},
         {"a task holding an agent that left it",
          [&](PlayingBot& b) {
@@ -105,11 +106,12 @@ TEST(ConsistencyCheckTest, NamesEachBrokenRule) {
              strayedMemory = std::make_unique<UnitMemory>(*b.s->self()->getUnits().begin());
              emptySector->memories.insert(strayedMemory.get());
          },
-         [&](PlayingBot&) { emptySector->memories.clear(); },
-         "a deleted memory"},
+         [&](PlayingBot&) { emptySector->memories.clear(); }, "a deleted memory"},
         {"a target nobody aims at",
          [](PlayingBot& b) { b.world().addTarget(*b.s->self()->getUnits().begin(), TaskType::AttackUnit); },
-         [](PlayingBot& b) { b.world().removeTarget(*b.s->self()->getUnits().begin(), TaskType::AttackUnit); },
+         [](PlayingBot& b) {
+             b.world().removeTarget(*b.s->self()->getUnits().begin(), TaskType::AttackUnit);
+         },
          "that no live task aims at"},
     };
     PlayingBot bot;

@@ -33,7 +33,8 @@ protected:
             events[player].push_back(std::to_string(int(e.type)) + " " + std::to_string(e.unit));
         });
         ownBase = keep(s.spawnAtTile(Scenario::Self, UnitTypes::Terran_Command_Center, TilePosition(2, 2)));
-        enemyBase = keep(s.spawnAtTile(Scenario::Enemy, UnitTypes::Terran_Command_Center, TilePosition(58, 59)));
+        enemyBase =
+            keep(s.spawnAtTile(Scenario::Enemy, UnitTypes::Terran_Command_Center, TilePosition(58, 59)));
     }
 
     Unit* keep(Unit* unit) {
@@ -52,8 +53,8 @@ protected:
     }
     bool heard(int player, sim::EventType type, Unit* unit) const {
         const std::vector<std::string>& list = events[player];
-        return std::find(list.begin(), list.end(), std::to_string(int(type)) + " " + std::to_string(unit->getID())) !=
-               list.end();
+        return std::find(list.begin(), list.end(),
+                         std::to_string(int(type)) + " " + std::to_string(unit->getID())) != list.end();
     }
 
     Scenario s;
@@ -78,7 +79,8 @@ TEST_F(ChaosTest, RefusesAboutOneOrderInTenWithAReasonTheHostGives) {
     EXPECT_GT(refused, 60);
     EXPECT_LT(refused, 140);
     EXPECT_EQ(tally().refusedOrders, refused);
-    EXPECT_EQ(std::count_if(s.orders().begin(), s.orders().end(), [](const sim::OrderRecord& o) { return !o.accepted; }),
+    EXPECT_EQ(std::count_if(s.orders().begin(), s.orders().end(),
+                            [](const sim::OrderRecord& o) { return !o.accepted; }),
               refused);
 }
 
@@ -89,7 +91,8 @@ TEST_F(ChaosTest, AHandedOverUnitChangesSidesInEveryView) {
     Unit* marine = keep(s.spawn(Scenario::Self, UnitTypes::Terran_Marine, Position(1000, 300)));
     s.engine().enableChaos(4);
     s.advance();
-    ASSERT_TRUE(advanceUntil([&] { return tally().handOvers; }, 1, Chaos::HandOverGap + Chaos::HandOverSpread + 200));
+    ASSERT_TRUE(
+        advanceUntil([&] { return tally().handOvers; }, 1, Chaos::HandOverGap + Chaos::HandOverSpread + 200));
     s.advance();
     EXPECT_EQ(s.state(marine).owner, Scenario::Enemy);
     EXPECT_FALSE(s.self()->getUnits().count(marine));
@@ -171,7 +174,8 @@ TEST_F(ChaosTest, TypesAwkwardLinesAtEverySeat) {
     EXPECT_EQ(seats[0].typed.size(), size_t(tally().chatLines));
     EXPECT_EQ(seats[0].typed, seats[1].typed);
     for (const std::string& line : seats[0].typed)
-        EXPECT_NE(std::find(Chaos::chatLines().begin(), Chaos::chatLines().end(), line), Chaos::chatLines().end());
+        EXPECT_NE(std::find(Chaos::chatLines().begin(), Chaos::chatLines().end(), line),
+                  Chaos::chatLines().end());
     bool longLine = false;
     for (const std::string& line : Chaos::chatLines()) longLine = longLine || line.size() > 4096;
     EXPECT_TRUE(longLine);
