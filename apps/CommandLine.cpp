@@ -152,6 +152,16 @@ std::string checkPlayOptions(const std::string& seedText, const std::string& max
     return "";
 }
 
+// The seed of --chaos, read as strictly as --seed.
+std::string checkChaosOption(const std::string& chaosText, MatchOptions& options) {
+    unsigned long long value = 0;
+    if (!parseWholeNumber(chaosText, std::numeric_limits<unsigned>::max(), value))
+        return "--chaos wants a whole number, got " + sim::quotedText(chaosText);
+    options.chaos = true;
+    options.chaosSeed = unsigned(value);
+    return "";
+}
+
 }  // namespace
 
 int CommandLine::run(int argc, const char* const* argv) {
@@ -178,6 +188,9 @@ int CommandLine::run(int argc, const char* const* argv) {
     playCommand->add_option("--chat", chat, "FRAME:TEXT typed into the game at that frame (repeatable)");
     CLI::Option* moduleOption =
         playCommand->add_option("--module", options.modulePath, "the module library to load");
+    std::string chaosText;
+    CLI::Option* chaosOption = playCommand->add_option(
+        "--chaos", chaosText, "SEED: the host refuses orders, kills and hands over units, pauses and chats");
     playCommand->add_flag("--quiet", options.quiet, "print only the summary");
 
     BatchCommand batch(app);
@@ -216,6 +229,7 @@ int CommandLine::run(int argc, const char* const* argv) {
     }
     if (viewCommand->parsed()) return view.run();
     std::string problem = checkPlayOptions(seedText, maxFramesText, traceEveryText, chat, options);
+    if (problem.empty() && chaosOption->count() > 0) problem = checkChaosOption(chaosText, options);
     if (problem.empty() && mapOption->count() > 0 && options.map.empty()) problem = "--map wants a map name or file";
     if (problem.empty() && moduleOption->count() > 0 && options.modulePath.empty())
         problem = "--module wants a module library file";

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <map>
 
+#include "engine/MessageText.h"
+
 std::string Console::gameTime(int frame) {
     int seconds = frame / 24;
     char buffer[32];
@@ -18,7 +20,9 @@ void Console::clearProgress() {
 
 void Console::line(int frame, const std::string& text) {
     clearProgress();
-    out << "[" << gameTime(frame) << "] " << text << "\n" << std::flush;
+    // A game line may carry what a player typed: its control bytes are
+    // shown, not obeyed, so no line can rewrite the terminal.
+    out << "[" << gameTime(frame) << "] " << sim::escapedText(text) << "\n" << std::flush;
 }
 
 // What the player's army cost: the price of its finished fighting units.
@@ -64,7 +68,9 @@ std::string researchOf(const SeatRecord& s) {
 void Console::summary(const MatchRecord& r) {
     clearProgress();
     out << "Result: " << r.result << " (" << r.reason << ") on " << r.map << " after " << r.frames
-        << " frames (" << gameTime(r.frames) << " game time), seed " << r.seed << "\n";
+        << " frames (" << gameTime(r.frames) << " game time), seed " << r.seed;
+    if (r.chaos) out << ", chaos " << r.chaosSeed;
+    out << "\n";
     for (const SeatRecord& s : r.players) {
         out << "  " << s.name << " (" << s.ai << "): gathered " << s.mineralsGathered << " minerals and "
             << s.gasGathered << " gas\n"

@@ -38,6 +38,7 @@ bool Match::prepare(std::string& error) {
     inputs.push_back(loaded.map.fileName);
     host = std::make_unique<sim::Engine>(std::move(loaded.map), players);
     host->setUpMeleeStart(settings.seed);
+    if (settings.chaos) host->enableChaos(settings.chaosSeed);
     seats.resize(2);
     return seat(0, settings.bot, error) && seat(1, settings.opponent, error);
 }
@@ -81,7 +82,10 @@ bool Match::seatTasks(int player, std::string& json) {
     return reported;
 }
 
+// A paused game asks for the same frame again: its lines are typed once.
 void Match::typeChatFor(int frame) {
+    if (frame == chatTypedFor) return;
+    chatTypedFor = frame;
     for (const auto& [at, text] : settings.chat)
         if (at == frame) host->typeText(0, text);
 }
@@ -152,6 +156,8 @@ MatchRecord Match::record(double engineSeconds) const {
     MatchRecord r;
     r.map = host->map().name;
     r.seed = settings.seed;
+    r.chaos = settings.chaos;
+    r.chaosSeed = settings.chaosSeed;
     r.frames = framesPlayed;
     r.result = decideResult(r.reason);
     for (int p = 0; p < 2; ++p) r.players.push_back(seatRecord(p));

@@ -58,6 +58,7 @@ private:
     std::unique_ptr<sim::Engine> host;
     std::vector<Seat> seats;
     int framesPlayed = 0;
+    int chatTypedFor = -1;   // the frame whose --chat lines were last typed
     std::vector<std::string> inputs;
     Trace* tracer = nullptr;
 };

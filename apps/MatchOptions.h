@@ -11,6 +11,8 @@ struct MatchOptions {
     std::string bot = "quorbital";       // who plays the first seat
     std::string opponent = "idle";       // who plays the second
     unsigned seed = 1;
+    bool chaos = false;                  // the host turns hostile (see sim/engine/Chaos.h)
+    unsigned chaosSeed = 0;
     int maxFrames = DefaultMaxFrames;
     std::string jsonPath;                // where to write the match record; empty: nowhere
     std::string tracePath;               // where to write the trace; empty: nowhere

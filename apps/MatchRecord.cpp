@@ -1,6 +1,13 @@
 #include "MatchRecord.h"
 
 nlohmann::ordered_json MatchRecord::toJson() const {
+    nlohmann::ordered_json record = fields();
+    // Only a match with chaos names it, so other records keep their shape.
+    if (chaos) record["chaos"] = chaosSeed;
+    return record;
+}
+
+nlohmann::ordered_json MatchRecord::fields() const {
     nlohmann::ordered_json seats = nlohmann::ordered_json::array();
     for (const SeatRecord& s : players) {
         seats.push_back({{"name", s.name},

@@ -30,6 +30,8 @@ struct FrameTimeSummary {
 struct MatchRecord {
     std::string map;
     unsigned seed = 0;
+    bool chaos = false;   // played against a hostile host of chaosSeed
+    unsigned chaosSeed = 0;
     int frames = 0;
     std::string result;   // "win", "loss" or "draw"
     std::string reason;
@@ -38,4 +40,8 @@ struct MatchRecord {
     double simFramesPerSecond = 0;
 
     nlohmann::ordered_json toJson() const;
+
+private:
+    // Every field but the chaos seed.
+    nlohmann::ordered_json fields() const;
 };

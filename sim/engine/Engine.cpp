@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/Chaos.h"
 #include "engine/CommandRules.h"
 #include "engine/SeedSequence.h"
 #include "mechanics/DetectionRange.h"
@@ -304,6 +305,7 @@ bool Engine::issue(int player, const UnitCommand& command) {
     record.position = command.position;
     record.extra = command.extra;
     refusal = check(player, command);
+    if (refusal == Errors::None && hostility) refusal = hostility->refusal(command);
     record.accepted = refusal == Errors::None;
     orderLog.push_back(record);
     if (record.accepted) {
@@ -313,6 +315,8 @@ bool Engine::issue(int player, const UnitCommand& command) {
     }
     return record.accepted;
 }
+
+void Engine::enableChaos(std::uint64_t seed) { hostility = std::make_unique<Chaos>(*this, seed); }
 
 // --- Text and drawing ---
 
@@ -358,6 +362,7 @@ void Engine::advance() {
         ++frameCount;
         rules.step();
     }
+    if (started && hostility) hostility->act();
     // The views' unit sets follow what each player can access: they are
     // rebuilt only when that changed for someone.
     refreshSight();
@@ -417,8 +422,12 @@ bool Engine::trackAccessibility() {
                 }
                 changed = changed || known[size_t(u.id)] != 0;
                 known[size_t(u.id)] = 0;
-            } else if (accessible) {
-                queueEvent(p, Event{h.type, u.id, u.owner, {}, u.position});
+            } else {
+                // A player who loses a unit to another hears of it even when
+                // the unit leaves its sight with the change.
+                bool knewIt = (known[size_t(u.id)] & KnownAccessible) != 0;
+                if (accessible || (h.type == EventType::UnitRenegade && knewIt))
+                    queueEvent(p, Event{h.type, u.id, u.owner, {}, u.position});
             }
         }
         for (const auto& unit : unitList) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
@@ -19,6 +20,7 @@
 
 namespace sim {
 
+class Chaos;
 class GameView;
 
 // The stand-in host: one match of the game, headless and deterministic.
@@ -117,6 +119,13 @@ public:
     void refuseCommand(BWAPI::UnitCommandType type) { refused.insert(type); }
     const std::vector<OrderRecord>& orders() const { return orderLog; }
 
+    // --- A hostile host ---
+    // From now on the host refuses some orders, kills and hands over units,
+    // pauses and types chat, as the chaos of this seed decides.
+    void enableChaos(std::uint64_t seed);
+    // Null unless chaos was enabled.
+    const Chaos* chaos() const { return hostility.get(); }
+
     // --- Text and drawing ---
     void print(int player, const std::string& text);
     // Chat to everyone, or to the sender's allies only.
@@ -209,6 +218,7 @@ private:
     // Per player and unit: what the player could see of it at the last check.
     std::vector<std::vector<std::uint8_t>> knownState;
 
+    std::unique_ptr<Chaos> hostility;
     std::set<BWAPI::UnitCommandType> refused;
     std::vector<OrderRecord> orderLog;
     BWAPI::Error refusal = BWAPI::Errors::None;

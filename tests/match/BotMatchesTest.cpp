@@ -3,19 +3,12 @@
 #include <string>
 
 #include "Match.h"
+#include "match/UnderSanitizer.h"
 
 namespace {
 
 // The tournament's limit: one hour of game time.
 constexpr int TournamentFrames = 24 * 60 * 60;
-
-#if defined(__SANITIZE_ADDRESS__)
-#define QUORBITAL_UNDER_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUORBITAL_UNDER_SANITIZER 1
-#endif
-#endif
 
 // Under the sanitizers a match runs tens of times slower: the opponents are
 // played for the first ten game minutes there, a whole hour elsewhere.

@@ -32,6 +32,9 @@ TEST(ConsoleTest, TheProgressLineShowsBothSidesAndGoesAwayForTheGamesLines) {
 
     console.line(480, "gl hf");
     EXPECT_NE(out.str().find("\r\033[K[00:20] gl hf\n"), std::string::npos);
+    // Typed text shows its control bytes, never obeys them.
+    console.line(480, "red \033[31m\r\n%s");
+    EXPECT_NE(out.str().find("[00:20] red \\x1b[31m\\x0d\\x0a%s\n"), std::string::npos) << out.str();
 
     std::ostringstream quiet;
     Console silent(quiet, quiet, false);

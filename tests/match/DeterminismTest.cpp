@@ -27,8 +27,12 @@ struct MatchDigest {
     }
 };
 
-MatchDigest playAndDigest(const std::string& bot, const std::string& opponent, unsigned seed, int frames) {
+// A negative chaos seed plays without chaos.
+MatchDigest playAndDigest(const std::string& bot, const std::string& opponent, unsigned seed, int frames,
+                          long chaosSeed = -1) {
     MatchOptions options;
+    options.chaos = chaosSeed >= 0;
+    options.chaosSeed = unsigned(chaosSeed >= 0 ? chaosSeed : 0);
     options.bot = bot;
     options.opponent = opponent;
     options.seed = seed;
@@ -87,6 +91,17 @@ TEST(DeterminismTest, TheBotReplaysTheSameMatchFromTheSameSeed) {
     EXPECT_GT(first.events, 10);
     EXPECT_EQ(first.value, second.value);
     EXPECT_EQ(first.orders, second.orders);
+}
+
+// The chaos draws from its own sequence: the same seeds give the same match,
+// another chaos seed another one.
+TEST(DeterminismTest, AHostileHostReplaysTheSameMatchFromTheSameSeeds) {
+    MatchDigest first = playAndDigest("quorbital", "rush", 4, 3000, 8);
+    MatchDigest second = playAndDigest("quorbital", "rush", 4, 3000, 8);
+    MatchDigest other = playAndDigest("quorbital", "rush", 4, 3000, 9);
+    EXPECT_EQ(first.value, second.value);
+    EXPECT_EQ(first.events, second.events);
+    EXPECT_NE(first.value, other.value);
 }
 
 }  // namespace

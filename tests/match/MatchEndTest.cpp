@@ -94,4 +94,20 @@ TEST(MatchEndTest, EconomyAgainstRushPlaysToAResult) {
     EXPECT_GT(record["players"][0]["minerals_gathered"].get<int>(), 1000);
 }
 
+// A paused game asks for the same frame again and again: a line given with
+// --chat for the next frame is typed once all the same.
+TEST(MatchEndTest, ChatIsTypedOnceWhileTheGameIsPaused) {
+    MatchOptions options;
+    options.maxFrames = 50;
+    options.chat = {{1, "once"}};
+    Match match(options);
+    std::string error;
+    ASSERT_TRUE(match.prepare(error)) << error;
+    match.engine().setPaused(true);
+    int echoes = 0;
+    match.play([&](int, const std::string& line) { echoes += line == "You typed 'once'!"; }, nullptr);
+    EXPECT_EQ(match.engine().frame(), 0);
+    EXPECT_EQ(echoes, 1);
+}
+
 }  // namespace

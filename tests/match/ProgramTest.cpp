@@ -52,6 +52,24 @@ TEST_F(ProgramTest, TypedChatIsEchoedAndSent) {
     EXPECT_NE(r.out.find("Quorbital: gl hf %s%n"), std::string::npos);
 }
 
+// A hostile host still gives a match its result and its record, and the
+// record names the chaos so that the match can be played again.
+TEST_F(ProgramTest, AMatchWithChaosEndsWithAResultAndARecord) {
+    ProgramRun r = run("play --opponent rush --max-frames 4000 --chaos 4294967295 --json " + dir + "/chaos.json");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find(", seed 1, chaos 4294967295\n"), std::string::npos) << r.out;
+    // What the chaos types reaches the screen escaped, never as terminal controls.
+    EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
+    nlohmann::json record = nlohmann::json::parse(readFile(dir + "/chaos.json"));
+    EXPECT_EQ(record["chaos"], 4294967295u);
+    EXPECT_TRUE(record["result"] == "draw" || record["result"] == "win" || record["result"] == "loss");
+    EXPECT_LE(record["frames"], 4000);
+
+    r = run("play --max-frames 30 --json " + dir + "/calm.json");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_FALSE(nlohmann::json::parse(readFile(dir + "/calm.json")).contains("chaos"));
+}
+
 // Every wrong invocation gives exit code 2 and exactly one line on stderr.
 TEST_F(ProgramTest, WrongArgumentsGiveOneLineAndExitCodeTwo) {
     std::string rows = "........\n...x....\n";  // an unknown tile character on line 5, column 4
@@ -74,6 +92,10 @@ TEST_F(ProgramTest, WrongArgumentsGiveOneLineAndExitCodeTwo) {
         {"play --seed +5", "--seed wants a whole number, got '+5'"},
         {"play --seed 99999999999", "--seed wants a whole number"},
         {"play --max-frames 0x10", "--max-frames wants a whole number of frames, got '0x10'"},
+        {"play --chaos ''", "--chaos wants a whole number, got ''"},
+        {"play --chaos -3", "--chaos wants a whole number, got '-3'"},
+        {"play --chaos 1e3", "--chaos wants a whole number, got '1e3'"},
+        {"play --chaos 4294967296", "--chaos wants a whole number"},
         {"play --map ''", "--map wants a map name or file"},
         {"play --module ''", "--module wants a module library file"},
         {"play --max-frames 100 --chat 100:hi", "--chat at frame 100 comes after the match's last frame (99)"},
