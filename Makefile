@@ -79,7 +79,9 @@ windows:
 
 # Plays the same match with the Linux build and, under Wine, with the Windows
 # build; the records must be equal but for the timing figures.
-windows-check: build windows
+windows-check: deps windows
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
+	cmake --build $(BUILD) -j$(JOBS) --target quorbital QuorbitalAIModule
 	@command -v wine >/dev/null || { echo "windows-check: Wine is missing (Debian: dpkg --add-architecture i386, then install wine32:i386); nothing checked"; exit 0; }; \
 	probe=$(WINDOWS_BUILD)/wine-probe; mkdir -p $$probe; \
 	echo 'int main() { return 0; }' > $$probe/probe.cpp; \
