@@ -67,7 +67,12 @@ void* NativeLibrary::open(const std::string& path, std::string& why) {
     HMODULE library = ::LoadLibraryA(path.c_str());
     DWORD code = ::GetLastError();
     ::SetErrorMode(previous);
-    if (!library) why = systemMessage(code);
+    if (!library) {
+        // Some of the system's sentences leave a place for the file's name.
+        why = systemMessage(code);
+        size_t at = why.find("%1");
+        if (at != std::string::npos) why.replace(at, 2, path);
+    }
     return reinterpret_cast<void*>(library);
 }
 
