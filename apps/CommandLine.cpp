@@ -12,7 +12,10 @@
 #include <string>
 #include <vector>
 
+#if !defined(_WIN32)
+// Batches start child processes the POSIX way; the Windows program plays single matches.
 #include "BatchCommand.h"
+#endif
 #include "Console.h"
 #include "CrashGuard.h"
 #include "Match.h"
@@ -179,7 +182,9 @@ int CommandLine::run(int argc, const char* const* argv) {
         playCommand->add_option("--module", options.modulePath, "the module library to load");
     playCommand->add_flag("--quiet", options.quiet, "print only the summary");
 
+#if !defined(_WIN32)
     BatchCommand batch(app);
+#endif
     app.add_subcommand("maps", "List the bundled maps");
     app.add_subcommand("opponents", "List the opponents");
     std::string table;
@@ -198,7 +203,9 @@ int CommandLine::run(int argc, const char* const* argv) {
         return BadUsage;
     }
 
+#if !defined(_WIN32)
     if (batch.chosen()) return batch.run(out, err);
+#endif
     if (app.got_subcommand("maps")) {
         listMaps(out);
         return 0;

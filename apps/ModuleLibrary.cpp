@@ -81,8 +81,8 @@ std::unique_ptr<ModuleLibrary> ModuleLibrary::load(const std::string& path, std:
     if (!removed) library->copy = copy;
     library->factory = reinterpret_cast<Factory>(symbol);
     // Optional: a library without it simply has no tasks to show.
-    void* report = ::dlsym(handle, "quorbitalTaskReport");
-    if (report && isFunction(report)) library->taskReport = reinterpret_cast<TaskReport>(report);
+    void* report = NativeLibrary::symbol(handle, "quorbitalTaskReport");
+    if (report && NativeLibrary::isFunction(report)) library->taskReport = reinterpret_cast<TaskReport>(report);
     return library;
 }
 
