@@ -12,14 +12,18 @@
 #include <string>
 #include <vector>
 
+#if !defined(_WIN32)
+// Batches start child processes and the viewer serves sockets the POSIX way;
+// the Windows program plays single matches.
 #include "BatchCommand.h"
+#include "ViewCommand.h"
+#endif
 #include "Console.h"
 #include "CrashGuard.h"
 #include "Match.h"
 #include "RecordFile.h"
 #include "Trace.h"
 #include "TypeTablesJson.h"
-#include "ViewCommand.h"
 #include "WholeNumber.h"
 #include "engine/MessageText.h"
 #include "map/MapCatalog.h"
@@ -193,15 +197,22 @@ int CommandLine::run(int argc, const char* const* argv) {
         "--chaos", chaosText, "SEED: the host refuses orders, kills and hands over units, pauses and chats");
     playCommand->add_flag("--quiet", options.quiet, "print only the summary");
 
+#if !defined(_WIN32)
     BatchCommand batch(app);
+#else
+    const char* const linuxOnly[] = {"batch", "merge", "view"};
+    for (const char* name : linuxOnly) app.add_subcommand(name, "not in the Windows program")->allow_extras();
+#endif
     app.add_subcommand("maps", "List the bundled maps");
     app.add_subcommand("opponents", "List the opponents");
     std::string table;
     CLI::App* dataCommand = app.add_subcommand("data", "Print the game's type tables as JSON");
     dataCommand->add_option("table", table, "the table to print (default: all of them)")
         ->check(CLI::IsMember(tableNames()));
+#if !defined(_WIN32)
     ViewCommand view(out, err);
     CLI::App* viewCommand = view.addTo(app);
+#endif
 
     try {
         app.parse(argc, argv);
@@ -214,7 +225,17 @@ int CommandLine::run(int argc, const char* const* argv) {
         return BadUsage;
     }
 
+#if !defined(_WIN32)
     if (batch.chosen()) return batch.run(out, err);
+    if (viewCommand->parsed()) return view.run();
+#else
+    for (const char* name : linuxOnly) {
+        if (app.got_subcommand(name)) {
+            err << "quorbital: " << name << " is available in the Linux program only\n";
+            return BadUsage;
+        }
+    }
+#endif
     if (app.got_subcommand("maps")) {
         listMaps(out);
         return 0;
@@ -227,7 +248,6 @@ int CommandLine::run(int argc, const char* const* argv) {
         printData(out, table);
         return 0;
     }
-    if (viewCommand->parsed()) return view.run();
     std::string problem = checkPlayOptions(seedText, maxFramesText, traceEveryText, chat, options);
     if (problem.empty() && chaosOption->count() > 0) problem = checkChaosOption(chaosText, options);
     if (problem.empty() && mapOption->count() > 0 && options.map.empty()) problem = "--map wants a map name or file";

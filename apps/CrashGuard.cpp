@@ -60,10 +60,17 @@ void onStopSignal(int signal) {
 }  // namespace
 
 void CrashGuard::install() {
-    for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(s, onFatalSignal);
+    for (int s : {SIGSEGV, SIGFPE, SIGILL, SIGABRT}) std::signal(s, onFatalSignal);
+#if defined(SIGBUS)
+    // Windows has no SIGBUS: its runtime turns faults into the signals above.
+    std::signal(SIGBUS, onFatalSignal);
+#endif
     // A signal the program was started to ignore (nohup, a background job) stays ignored.
-    for (int s : {SIGINT, SIGTERM, SIGHUP})
+    for (int s : {SIGINT, SIGTERM})
         if (std::signal(s, onStopSignal) == SIG_IGN) std::signal(s, SIG_IGN);
+#if defined(SIGHUP)
+    if (std::signal(SIGHUP, onStopSignal) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
+#endif
 }
 
 void CrashGuard::setFrame(int frame) { currentFrame = frame; }

@@ -36,6 +36,7 @@ private:
     using TaskReport = int (*)(BWAPI::AIModule*, char*, int);
 
     void* handle = nullptr;
+    std::string copy;  // the private copy, while the system keeps it in use
     Factory factory = nullptr;
     BWAPI::AIModule* created = nullptr;
     TaskReport taskReport = nullptr;

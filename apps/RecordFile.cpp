@@ -13,7 +13,28 @@
 #include "CrashGuard.h"
 #include "engine/MessageText.h"
 
+#if defined(_WIN32)
+#include <io.h>
+#include <windows.h>
+#endif
+
 namespace fs = std::filesystem;
+
+namespace {
+
+// Puts the finished record in the place of any earlier one. Windows' rename
+// refuses an existing target, so there the system's replacing move does it.
+bool replaceWith(const std::string& from, const std::string& to) {
+#if defined(_WIN32)
+    if (::MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
+    errno = EACCES;
+    return false;
+#else
+    return std::rename(from.c_str(), to.c_str()) == 0;
+#endif
+}
+
+}  // namespace
 
 RecordFile::RecordFile(std::string path, std::string option) : path(std::move(path)), option(std::move(option)) {}
 
@@ -70,10 +91,15 @@ bool RecordFile::prepare(const std::vector<std::string>& inputs, std::string& er
     }
     temporary = pattern;
     CrashGuard::removeOnCrash(temporary);
+#if defined(_WIN32)
+    // The record's bytes are the same on every system: no CR before LF.
+    ::_setmode(descriptor, _O_BINARY);
+#else
     // The record gets the permissions of any new file, not mkstemp's 0600.
     mode_t mask = ::umask(0);
     ::umask(mask);
     ::fchmod(descriptor, 0666 & ~mask);
+#endif
     return true;
 }
 
@@ -102,7 +128,7 @@ bool RecordFile::commit(std::string& error) {
     }
     int closed = ::close(descriptor);
     descriptor = -1;
-    if (closed != 0 || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (closed != 0 || !replaceWith(temporary, path)) {
         error = cannotWrite(errno);
         return false;
     }

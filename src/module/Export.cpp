@@ -11,8 +11,11 @@
 #if defined(_WIN32)
 #include <windows.h>
 #define QUORBITAL_EXPORT __declspec(dllexport)
+// The DLL the real host loads exports newAIModule alone.
+#define QUORBITAL_RECORDING_EXPORT
 #else
 #define QUORBITAL_EXPORT __attribute__((visibility("default")))
+#define QUORBITAL_RECORDING_EXPORT QUORBITAL_EXPORT
 #endif
 
 extern "C" QUORBITAL_EXPORT BWAPI::AIModule* newAIModule(BWAPI::Game* game) {
@@ -26,7 +29,7 @@ extern "C" QUORBITAL_EXPORT BWAPI::AIModule* newAIModule(BWAPI::Game* game) {
 // buffer when they fit in `capacity` bytes. Returns the text's length
 // either way, so a caller whose buffer was short can call again with a
 // larger one; -1 for a module this library did not make.
-extern "C" QUORBITAL_EXPORT int quorbitalTaskReport(BWAPI::AIModule* module, char* buffer, int capacity) {
+extern "C" QUORBITAL_RECORDING_EXPORT int quorbitalTaskReport(BWAPI::AIModule* module, char* buffer, int capacity) {
     const QuorbitalAIModule* bot = dynamic_cast<const QuorbitalAIModule*>(module);
     if (!bot) return -1;
     const std::string text = bot->taskReport();

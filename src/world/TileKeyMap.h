@@ -129,6 +129,27 @@ public:
     // Column by column: x in the high 16 bits, y in the low 16.
     static int keyOf(int x, int y) { return x * 65536 + y; }
 
+    // The index of the lowest set bit of a non-zero word: one instruction
+    // where the compiler offers it, else the portable search below.
+    static std::size_t lowestSetBit(std::uint64_t bits) {
+#if defined(__GNUC__) || defined(__clang__)
+        return std::size_t(__builtin_ctzll(bits));
+#else
+        return lowestSetBitBySearch(bits);
+#endif
+    }
+    // Halves the word until the bit is found: six steps for any word.
+    static std::size_t lowestSetBitBySearch(std::uint64_t bits) {
+        std::size_t index = 0;
+        for (unsigned half = 32; half > 0; half >>= 1) {
+            if ((bits & ((std::uint64_t(1) << half) - 1)) == 0) {
+                bits >>= half;
+                index += half;
+            }
+        }
+        return index;
+    }
+
 private:
     // The cell of the key, or `cells` when the key lies outside the rectangle.
     std::size_t cellOf(int key) const {
@@ -174,7 +195,7 @@ private:
             if (++word >= words.size()) return cells;
             bits = words[word];
         }
-        return (word << 6) + std::size_t(__builtin_ctzll(bits));
+        return (word << 6) + lowestSetBit(bits);
     }
 
     int left_ = 0;

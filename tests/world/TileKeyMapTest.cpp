@@ -93,4 +93,16 @@ TEST(TileKeyMapTest, RefusesEntriesOutsideItsSpanOrWithAnotherTilesKey) {
     EXPECT_FALSE(nothing.emplace(key(0, 0), TilePosition(0, 0)).second);
 }
 
+// The search that compilers without a bit-scan instruction use finds the
+// same bit as the instruction, for a lone bit and for a bit under others.
+TEST(TileKeyMapTest, ThePortableBitSearchFindsTheLowestSetBit) {
+    for (unsigned bit = 0; bit < 64; ++bit) {
+        std::uint64_t lone = std::uint64_t(1) << bit;
+        for (std::uint64_t word : {lone, ~std::uint64_t(0) << bit, lone | (std::uint64_t(1) << 63)}) {
+            EXPECT_EQ(TileKeyMap::lowestSetBitBySearch(word), bit) << std::hex << word;
+            EXPECT_EQ(TileKeyMap::lowestSetBit(word), bit) << std::hex << word;
+        }
+    }
+}
+
 }  // namespace
