@@ -17,6 +17,16 @@ int integerSqrt(int n) {
     return s;
 }
 
+// Each row's run packed as two bytes, offset so that runs reaching left of
+// the centre's tile stay positive; a row without a run packs as 0.
+constexpr int PackOffset = 128;
+constexpr int MaxShapeRange = 32 * 32;   // pixels: runs reach at most 33 tiles from the centre's tile, within a byte
+std::uint16_t packRun(int first, int last) {
+    return std::uint16_t((first + PackOffset) | ((last + PackOffset) << 8));
+}
+int runFirst(std::uint16_t packed) { return (packed & 0xff) - PackOffset; }
+int runLast(std::uint16_t packed) { return (packed >> 8) - PackOffset; }
+
 }  // namespace
 
 Vision::Vision(int w, int h)
@@ -63,6 +73,70 @@ void Vision::forTilesInRange(int cx, int cy, int range, Mark mark) {
     }
 }
 
+const Vision::Shapes& Vision::shapesOf(int range) {
+    if (size_t(range) >= shapeTables.size()) shapeTables.resize(size_t(range) + 1);
+    Shapes& shapes = shapeTables[size_t(range)];
+    if (!shapes.rows.empty()) return shapes;
+    const int* reaches = reachesOf(range);
+    shapes.rowReach = range / 32 + 1;
+    const int perShape = shapes.rowsPerShape();
+    shapes.rows.assign(size_t(32 * 32 * perShape), 0);
+    for (int oy = 0; oy < 32; ++oy)
+        for (int ox = 0; ox < 32; ++ox)
+            for (int row = 0; row < perShape; ++row) {
+                int dy = (row - shapes.rowReach) * 32 + 16 - oy;
+                if (dy < -range || dy > range) continue;
+                int reach = reaches[dy + range];
+                int first = floorDiv(ox - reach - 16 + 31, 32), last = floorDiv(ox + reach - 16, 32);
+                if (first <= last) shapes.rows[size_t((oy * 32 + ox) * perShape + row)] = packRun(first, last);
+            }
+    return shapes;
+}
+
+// Two discs of one range compared row by row through their shapes; a row
+// whose packed run is the same in both, round the same tile column, is the
+// same on the map too, so only rows that differ are clipped and compared.
+template <class Add, class Remove>
+void Vision::forChangedShapes(int fx, int fy, int tx, int ty, int range, Add add, Remove remove) {
+    const Shapes& shapes = shapesOf(range);
+    const int perShape = shapes.rowsPerShape(), rowReach = shapes.rowReach;
+    const int fromX = floorDiv(fx, 32), fromY = floorDiv(fy, 32), toX = floorDiv(tx, 32), toY = floorDiv(ty, 32);
+    const std::uint16_t* from = &shapes.rows[size_t(((fy - fromY * 32) * 32 + fx - fromX * 32) * perShape)];
+    const std::uint16_t* to = &shapes.rows[size_t(((ty - toY * 32) * 32 + tx - toX * 32) * perShape)];
+    auto clip = [&](std::uint16_t packed, int tileX, int& first, int& last) {
+        if (packed == 0) return false;
+        first = std::max(0, tileX + runFirst(packed));
+        last = std::min(width - 1, tileX + runLast(packed));
+        return first <= last;
+    };
+    // A row whose packed runs differ, or that lies round another tile column.
+    auto compareRow = [&](int y, std::uint16_t had, std::uint16_t has) {
+        if (y < 0 || y >= height) return;
+        int a0 = 0, a1 = -1, b0 = 0, b1 = -1;
+        bool seen = clip(had, fromX, a0, a1);
+        bool sees = clip(has, toX, b0, b1);
+        if (seen && sees && a0 == b0 && a1 == b1) return;
+        if (sees) forRunOutside(y, b0, b1, seen, a0, a1, add);
+        if (seen) forRunOutside(y, a0, a1, sees, b0, b1, remove);
+    };
+    if (fromY == toY) {
+        // Most moves stay on the same row of tiles: the shapes' rows line up.
+        for (int row = 0; row < perShape; ++row)
+            if (from[row] != to[row] || fromX != toX) compareRow(fromY + row - rowReach, from[row], to[row]);
+        return;
+    }
+    auto runOn = [&](const std::uint16_t* shape, int tileY, int y) {
+        int row = y - tileY + rowReach;
+        return row >= 0 && row < perShape ? shape[row] : std::uint16_t(0);
+    };
+    const int y0 = std::max(0, std::min(fromY, toY) - rowReach);
+    const int y1 = std::min(height - 1, std::max(fromY, toY) + rowReach);
+    for (int y = y0; y <= y1; ++y) {
+        std::uint16_t had = runOn(from, fromY, y), has = runOn(to, toY, y);
+        if (had != has || fromX != toX) compareRow(y, had, has);
+    }
+}
+
 // Calls visit(index) for the tiles of the run [first, last] on the row that
 // lie outside the run [otherFirst, otherLast] (all of them without one).
 template <class Visit>
@@ -76,6 +150,11 @@ void Vision::forRunOutside(int y, int first, int last, bool other, int otherFirs
 // tiles in the first only, comparing the two runs row by row.
 template <class Add, class Remove>
 void Vision::forChangedTiles(int fx, int fy, int fr, int tx, int ty, int tr, Add add, Remove remove) {
+    // A unit that moved keeps its range: its two discs are two shapes.
+    if (fr == tr && fr >= 0 && fr <= MaxShapeRange) {
+        forChangedShapes(fx, fy, tx, ty, fr, add, remove);
+        return;
+    }
     const Disc from = discOf(fx, fy, fr), to = discOf(tx, ty, tr);
     int y0 = std::max(0, std::min(floorDiv(fy - fr, 32), floorDiv(ty - tr, 32)));
     int y1 = std::min(height - 1, std::max(floorDiv(fy + fr, 32), floorDiv(ty + tr, 32)));

@@ -60,6 +60,19 @@ private:
         inline bool span(int row, int& first, int& last) const;
     };
     Disc discOf(int centreX, int centreY, int range);
+    // A disc's runs relative to the tile holding its centre, for each of the
+    // 32 x 32 places of the centre within that tile: rows -rowReach..rowReach
+    // from the centre's row, each (first, last) packed in one word, so that
+    // two discs round the same tile compare row by row without arithmetic.
+    struct Shapes {
+        int rowReach = 0;
+        std::vector<std::uint16_t> rows;   // [(offsetY * 32 + offsetX) * rowsPerShape + row]
+        int rowsPerShape() const { return 2 * rowReach + 1; }
+    };
+    const Shapes& shapesOf(int range);
+    // forChangedTiles for two discs of one range.
+    template <class Add, class Remove>
+    void forChangedShapes(int fx, int fy, int tx, int ty, int range, Add add, Remove remove);
     void seeTile(size_t i);
     void unseeTile(size_t i);
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
@@ -74,6 +87,7 @@ private:
     std::vector<std::uint8_t> shown;        // in sight (or shown by hand)
     std::vector<std::uint8_t> explored;
     std::vector<std::vector<int>> reachTables;   // by range, each made when first asked for
+    std::vector<Shapes> shapeTables;             // by range, each made when first asked for
 };
 
 }  // namespace sim

@@ -18,6 +18,16 @@ struct Sighting {
     int x, y, range;
 };
 
+// Asserts that the counted picture equals the one drawn from scratch.
+void expectPicture(const sim::Vision& vision, int width, int height, const std::vector<Sighting>& units, int step) {
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            bool expected = false;
+            for (const Sighting& u : units) expected = expected || inSight(x, y, u.x, u.y, u.range);
+            ASSERT_EQ(vision.isVisible(x, y), expected) << "step " << step << " tile " << x << "," << y;
+        }
+}
+
 // Units wander about the map (partly off its edge), appear and go; after
 // every step the counted picture equals the one drawn from scratch.
 TEST(VisionTest, CountedSightMatchesTheRuleAsUnitsMoveComeAndGo) {
@@ -45,12 +55,28 @@ TEST(VisionTest, CountedSightMatchesTheRuleAsUnitsMoveComeAndGo) {
             vision.moveSight(u.x, u.y, u.range, to.x, to.y, to.range);
             u = to;
         }
-        for (int y = 0; y < Height; ++y)
-            for (int x = 0; x < Width; ++x) {
-                bool expected = false;
-                for (const Sighting& u : units) expected = expected || inSight(x, y, u.x, u.y, u.range);
-                ASSERT_EQ(vision.isVisible(x, y), expected) << "step " << step << " tile " << x << "," << y;
-            }
+        ASSERT_NO_FATAL_FAILURE(expectPicture(vision, Width, Height, units, step));
+    }
+}
+
+// Moves that keep the range but jump across the map and off its edges, with
+// ranges from a few pixels to far wider than the map; one disc at a time, so
+// that a wide one cannot hide a narrow one's fault.
+TEST(VisionTest, DiscsJumpingFarKeepToTheRule) {
+    constexpr int Width = 24, Height = 20;
+    sim::SeedSequence random(11);
+    for (int range : {0, 5, 31, 32, 100, 352, 1024, 1025, 1500}) {
+        SCOPED_TRACE(range);
+        sim::Vision vision(Width, Height);
+        std::vector<Sighting> units{{int(random.below(Width * 32)), int(random.below(Height * 32)), range}};
+        vision.addSight(units[0].x, units[0].y, range);
+        for (int step = 0; step < 60; ++step) {
+            Sighting to{int(random.below(Width * 32 + 400)) - 200, int(random.below(Height * 32 + 400)) - 200, range};
+            if (step % 2) to = Sighting{units[0].x + int(random.below(41)) - 20, units[0].y + int(random.below(41)) - 20, range};
+            vision.moveSight(units[0].x, units[0].y, range, to.x, to.y, range);
+            units[0] = to;
+            ASSERT_NO_FATAL_FAILURE(expectPicture(vision, Width, Height, units, step));
+        }
     }
 }
 
