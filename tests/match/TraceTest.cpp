@@ -132,10 +132,19 @@ TEST_F(TraceTest, BadTraceOptionsAreRefusedAndLeaveNothing) {
     for (const Case& c : cases) expectRefused(c.args, c.expected);
     EXPECT_EQ(readFile(dir + "/kept.trace"), "an earlier trace\n");
 
-    // A module whose object is not one: the host crashes calling it.
-    std::ofstream(dir + "/crash.cpp") << "extern \"C\" void* newAIModule(void*) { static long fake[4] = {0}; "
-                                         "return fake; }\n";
-    ASSERT_EQ(std::system(("c++ -shared -fPIC '" + dir + "/crash.cpp' -o '" + dir + "/crash.so'").c_str()), 0);
+    // A module that crashes a few frames in, once the trace's temporary file is there.
+    std::ofstream(dir + "/crash.cpp") << "#include <csignal>\n#include \"AIModule.h\"\n"
+                                         "namespace BWAPI { class Game; }\n"
+                                         "struct Crasher : BWAPI::AIModule {\n"
+                                         "  int frames = 0;\n"
+                                         "  void onFrame() override { if (++frames == 5) std::raise(SIGSEGV); }\n"
+                                         "};\n"
+                                         "extern \"C\" BWAPI::AIModule* newAIModule(BWAPI::Game*) "
+                                         "{ return new Crasher(); }\n";
+    ASSERT_EQ(std::system(("c++ -std=c++17 -shared -fPIC -I'" + std::string(QUORBITAL_MAPS_DIR) +
+                           "/../src/platform' '" + dir + "/crash.cpp' -o '" + dir + "/crash.so'")
+                              .c_str()),
+              0);
     ProgramRun crashed = run("play --module " + dir + "/crash.so --json " + dir + "/r.json" + trace);
     EXPECT_EQ(crashed.exitCode, 3) << crashed.err;
     EXPECT_EQ(readFile(dir + "/kept.trace"), "an earlier trace\n");
