@@ -29,6 +29,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The record file --json names, checked against the run's inputs; none when
+// --json is not given or a problem came first.
+std::unique_ptr<RecordFile> preparedRecord(const CLI::App& command, const std::string& path,
+                                           const std::vector<std::string>& inputs, std::string& problem) {
+    if (!problem.empty() || command.count("--json") == 0) return nullptr;
+    auto json = std::make_unique<RecordFile>(path);
+    json->prepare(inputs, problem);
+    return json;
+}
+
 constexpr int BadUsage = 2;
 constexpr int SomeMatchUnfinished = 1;
 // More processes than this is a typing slip, not a machine.
@@ -164,11 +174,7 @@ int BatchCommand::runBatch(std::ostream& out, std::ostream& err) {
     MatchProcess::Settings settings{fs::read_symlink("/proc/self/exe", ec).string(), batch.plan.bot,
                                     batch.plan.maxFrames, modulePath, ""};
     if (problem.empty() && ec) problem = "cannot find this program's own file: " + ec.message();
-    std::unique_ptr<RecordFile> json;
-    if (problem.empty() && batchCommand->count("--json") > 0) {
-        json = std::make_unique<RecordFile>(jsonPath);
-        json->prepare(inputs, problem);
-    }
+    std::unique_ptr<RecordFile> json = preparedRecord(*batchCommand, jsonPath, inputs, problem);
     if (!problem.empty()) {
         err << "quorbital: " << problem << "\n";
         return BadUsage;
@@ -215,11 +221,7 @@ int BatchCommand::runMerge(std::ostream& out, std::ostream& err) {
     for (const std::string& file : shardFiles)
         if (!merge.add(file, problem)) break;
     if (problem.empty()) merge.finish(whole, problem);
-    std::unique_ptr<RecordFile> json;
-    if (problem.empty() && mergeCommand->count("--json") > 0) {
-        json = std::make_unique<RecordFile>(jsonPath);
-        json->prepare(shardFiles, problem);
-    }
+    std::unique_ptr<RecordFile> json = preparedRecord(*mergeCommand, jsonPath, shardFiles, problem);
     if (!problem.empty()) {
         err << "quorbital: " << problem << "\n";
         return BadUsage;
