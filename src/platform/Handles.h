@@ -18,10 +18,20 @@ struct IdLess {
     }
 };
 
-using Unitset = std::set<Unit*, IdLess>;
-using Playerset = std::set<Player*, IdLess>;
-using Forceset = std::set<Force*, IdLess>;
-using Bulletset = std::set<Bullet*, IdLess>;
-using Regionset = std::set<Region*, IdLess>;
+template <class Handle>
+class IdOrderedSet : public std::set<Handle*, IdLess> {
+public:
+    using std::set<Handle*, IdLess>::set;
+    IdOrderedSet() = default;
+    // Bots written for the real host take its sets as std::set<Unit*> and
+    // the like: such code gets a copy, ordered by pointer as the real host's.
+    operator std::set<Handle*>() const { return std::set<Handle*>(this->begin(), this->end()); }
+};
+
+using Unitset = IdOrderedSet<Unit>;
+using Playerset = IdOrderedSet<Player>;
+using Forceset = IdOrderedSet<Force>;
+using Bulletset = IdOrderedSet<Bullet>;
+using Regionset = IdOrderedSet<Region>;
 
 }  // namespace BWAPI
