@@ -705,16 +705,32 @@
       this.shownLinked = true;
     }
 
+    // The ground as the view shows it, drawn again only when the view moves.
+    groundInView() {
+      const v = this.view;
+      const key = v.scale + ' ' + v.x + ' ' + v.y + ' ' + this.canvas.width + ' ' + this.canvas.height;
+      if (this.groundKey === key) return this.groundView;
+      if (!this.groundView) this.groundView = document.createElement('canvas');
+      const layer = this.groundView;
+      layer.width = this.canvas.width;
+      layer.height = this.canvas.height;
+      const g = layer.getContext('2d');
+      g.fillStyle = '#000';
+      g.fillRect(0, 0, layer.width, layer.height);
+      g.imageSmoothingEnabled = false;
+      const map = this.trace.map;
+      g.drawImage(this.groundLayer, v.x, v.y, map.width * 32 * v.scale, map.height * 32 * v.scale);
+      this.groundKey = key;
+      return layer;
+    }
+
     render() {
       const ctx = this.ctx;
       const v = this.view;
       const trace = this.trace;
       const c = trace.unitCol;
       ctx.setTransform(1, 0, 0, 1, 0, 0);
-      ctx.fillStyle = '#000';
-      ctx.fillRect(0, 0, this.canvas.width, this.canvas.height);
-      ctx.imageSmoothingEnabled = false;
-      ctx.drawImage(this.groundLayer, v.x, v.y, trace.map.width * 32 * v.scale, trace.map.height * 32 * v.scale);
+      ctx.drawImage(this.groundInView(), 0, 0);
 
       const shown = this.unitsShown();
       if (this.fogSeat >= 0) this.drawFog(shown);
@@ -937,7 +953,11 @@
       return layer;
     }
 
+    // The charts with the playhead's line; drawn again only when either changes.
     drawCharts() {
+      if (this.chartsDrawnFor === this.index && this.chartsDrawnFrom === this.chartLayer) return;
+      this.chartsDrawnFor = this.index;
+      this.chartsDrawnFrom = this.chartLayer;
       const g = this.chartCanvas.getContext('2d');
       g.clearRect(0, 0, this.chartCanvas.width, this.chartCanvas.height);
       g.drawImage(this.chartLayer, 0, 0);
@@ -962,7 +982,13 @@
       const text = gameClock(frame) + '  frame ' + frame;
       if (this.clockText !== text) {
         this.clockText = text;
-        $('clock').textContent = text;
+        // One text node, its data replaced: the cheapest change the page can make.
+        const clock = $('clock');
+        if (!clock.firstChild || clock.firstChild.nodeType !== Node.TEXT_NODE || clock.childNodes.length !== 1) {
+          clock.textContent = text;
+        } else {
+          clock.firstChild.data = text;
+        }
       }
       const scrubber = $('scrubber');
       if (Number(scrubber.value) !== this.index) scrubber.value = String(this.index);
@@ -973,29 +999,51 @@
       return Array.isArray(tasks) && Array.isArray(tasks[this.taskSeat]) ? tasks[this.taskSeat] : null;
     }
 
+    // The panel's rows are patched in place: a row whose task row and
+    // selection are those it shows already is left alone (unchanged rows of
+    // a replay are the very same arrays), so playing touches few cells.
     updateTasks() {
       const body = $('tasks').tBodies[0];
-      const tasks = this.tasksOf(this.index);
-      $('no-tasks').hidden = tasks !== null;
+      const list = this.tasksOf(this.index);
+      const tasks = list || [];
+      const noTasks = $('no-tasks');
+      if (noTasks.hidden !== (list !== null)) noTasks.hidden = list !== null;
+      const tc = this.trace.taskCol;
+      if (!this.panelRows || this.panelBody !== body) {
+        this.panelRows = [];
+        this.panelBody = body;
+        body.replaceChildren();
+      }
+      const shown = this.panelRows;
+      tasks.forEach((t, k) => {
+        const selected = t[tc.id] === this.selectedTask;
+        if (shown[k] && shown[k].task === t && shown[k].selected === selected) return;
+        let tr = body.rows[k];
+        if (!tr) {
+          tr = document.createElement('tr');
+          for (let c = 0; c < 5; ++c) tr.appendChild(document.createElement('td'));
+          body.appendChild(tr);
+        }
+        this.fillTaskRow(tr, t, selected);
+        shown[k] = { task: t, selected: selected };
+      });
+      while (body.rows.length > tasks.length) body.deleteRow(-1);
+      shown.length = tasks.length;
+    }
+
+    fillTaskRow(tr, t, selected) {
       const tc = this.trace.taskCol;
       const statuses = this.trace.header.statuses || [];
-      const rows = document.createDocumentFragment();
-      for (const t of tasks || []) {
-        const tr = document.createElement('tr');
-        tr.dataset.task = String(t[tc.id]);
-        if (t[tc.id] === this.selectedTask) tr.className = 'selected';
-        const agents = Array.isArray(t[tc.agents]) ? t[tc.agents] : [];
-        const cells = [String(t[tc.priority]), String(t[tc.name]), String(statuses[t[tc.status]] || t[tc.status]),
-          String(t[tc.message]), agents.length ? agents.length + ': ' + agents.join(' ') : ''];
-        cells.forEach((text, k) => {
-          const td = document.createElement('td');
-          td.textContent = text;
-          if (k === 2) td.className = 'status-' + String(t[tc.status]);
-          tr.appendChild(td);
-        });
-        rows.appendChild(tr);
-      }
-      body.replaceChildren(rows);
+      tr.dataset.task = String(t[tc.id]);
+      tr.className = selected ? 'selected' : '';
+      const agents = Array.isArray(t[tc.agents]) ? t[tc.agents] : [];
+      const cells = [String(t[tc.priority]), String(t[tc.name]), String(statuses[t[tc.status]] || t[tc.status]),
+        String(t[tc.message]), agents.length ? agents.length + ': ' + agents.join(' ') : ''];
+      cells.forEach((text, k) => {
+        const td = tr.cells[k];
+        if (td.textContent !== text) td.textContent = text;
+      });
+      tr.cells[2].className = 'status-' + String(t[tc.status]);
     }
 
     // Screen and chat lines of the last few game seconds, oldest first.
@@ -1014,12 +1062,18 @@
       lines.reverse();
       const box = $('screen-text');
       const fragment = document.createDocumentFragment();
-      for (const line of lines.slice(-12)) {
-        const div = document.createElement('div');
-        div.className = line.kind;
+      const shown = lines.slice(-12).map((line) => {
         const player = this.trace.players[line.row[tc.player]];
         const who = line.kind === 'chat' && player ? String(player.name) + ': ' : '';
-        div.textContent = '[' + gameClock(line.row[tc.frame]) + '] ' + who + plainText(line.row[tc.text]);
+        return { kind: line.kind, text: '[' + gameClock(line.row[tc.frame]) + '] ' + who + plainText(line.row[tc.text]) };
+      });
+      const key = JSON.stringify(shown);
+      if (key === this.screenTextKey) return;
+      this.screenTextKey = key;
+      for (const line of shown) {
+        const div = document.createElement('div');
+        div.className = line.kind;
+        div.textContent = line.text;
         fragment.appendChild(div);
       }
       box.replaceChildren(fragment);

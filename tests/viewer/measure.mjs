@@ -74,6 +74,19 @@ for (let run = 1; run <= 3; ++run) {
   console.log(`load ${run}: page shown ${load.firstFrameMs.toFixed(0)} ms after navigation ` +
     `(load event ${load.loadEventMs.toFixed(0)} ms, reading the trace ${load.parseAndBuildMs.toFixed(0)} ms), state ${load.state}`);
   if (run < 3) { await tab.close(); continue; }
+  // The browser's own frame rate on this machine with the replay paused: the
+  // ceiling that playback can reach at the moment.
+  const idleFps = await tab.evaluate(() => new Promise((resolve) => {
+    window.quorbitalViewer.viewer.setPlaying(false);
+    const stamps = [];
+    const step = (t) => {
+      stamps.push(t);
+      if (t - stamps[0] < 5000) requestAnimationFrame(step);
+      else resolve((stamps.length - 1) / ((stamps[stamps.length - 1] - stamps[0]) / 1000));
+    };
+    requestAnimationFrame(step);
+  }));
+  console.log(`paused: ${idleFps.toFixed(1)} frames per second`);
   for (const speed of ['1', '8', '64']) {
     await tab.select('#speed', speed);
     const cpuPlay = browserCpuSeconds();
