@@ -27,6 +27,13 @@ void putSigned(std::string& out, long long value) {
 
 std::string jsonText(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
+// A line's value of this key, null when it has none; not copied.
+const Json& field(const Json& line, const char* key) {
+    static const Json none;
+    auto at = line.find(key);
+    return at == line.end() ? none : *at;
+}
+
 // What the charts count of a unit type: workers, and the army's value.
 struct ChartFacts {
     bool worker = false;
@@ -110,10 +117,9 @@ public:
         unitOffsets.push_back(units.size());
         taskOffsets.push_back(tasks.size());
         putUnits();
-        putTasks(line.value("tasks", Json()));
+        putTasks(field(line, "tasks"));
         for (int k = 0; k < ListCount; ++k) {
-            Json value = line.value(ListKeys[k], Json());
-            std::string text = jsonText(value);
+            std::string text = jsonText(field(line, ListKeys[k]));
             listChoice[k].push_back(lists.numberOf(text, text));
         }
         frames.push_back(number);
