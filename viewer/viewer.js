@@ -1209,6 +1209,7 @@
   // one shown before it in place.
   function start(bytes) {
     const began = performance.now();
+    api.bytesAt = began;
     let types = {};
     try {
       types = JSON.parse($('unit-types').textContent || '{}');
@@ -1253,12 +1254,12 @@
   // a whole game hour stays a few megabytes, and base64 can never end the
   // script element.
   async function embeddedBytes(element) {
-    const base64 = element.textContent.replace(/\s+/g, '');
     let bytes;
     if (typeof Uint8Array.fromBase64 === 'function') {
-      bytes = Uint8Array.fromBase64(base64);
+      // It passes over white space itself.
+      bytes = Uint8Array.fromBase64(element.textContent);
     } else {
-      const binary = atob(base64);
+      const binary = atob(element.textContent.replace(/\s+/g, ''));
       bytes = new Uint8Array(binary.length);
       for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
     }
