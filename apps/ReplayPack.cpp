@@ -62,20 +62,90 @@ private:
     std::unordered_map<std::string, int> numbers;
 };
 
-// One unit row: whole numbers of the int32 range, as many as the header names.
-bool readRow(const Json& unit, std::size_t columns, Row& row) {
-    if (!unit.is_array() || unit.size() != columns) return false;
-    row.clear();
-    for (const Json& v : unit) {
-        if (v.is_number_unsigned()) {
-            if (v.get<unsigned long long>() > unsigned(INT32_MAX)) return false;
-        } else if (!v.is_number_integer() || v.get<long long>() < INT32_MIN || v.get<long long>() > INT32_MAX) {
-            return false;
-        }
-        row.push_back(v.get<long long>());
+// Reads a frame line in one pass: its unit rows straight into numbers (a
+// long match has millions of them), every other field as JSON.
+class FrameLine : public nlohmann::json_sax<Json> {
+public:
+    FrameLine(std::size_t columns, std::vector<Row>& rows) : columns(columns), rows(rows) { rows.clear(); }
+
+    Json fields = Json::object();
+    bool rowsWhole = true;
+
+    bool null() override { return put(Json()); }
+    bool boolean(bool v) override { return put(Json(v)); }
+    bool number_integer(number_integer_t v) override { return inRow() ? unitValue(v) : put(Json(v)); }
+    bool number_unsigned(number_unsigned_t v) override {
+        return inRow() ? unitValue(v > unsigned(INT32_MAX) ? INT64_MAX : (long long)(v)) : put(Json(v));
     }
-    return true;
-}
+    bool number_float(number_float_t v, const string_t&) override { return put(Json(v)); }
+    bool string(string_t& v) override { return put(Json(std::move(v))); }
+    bool binary(binary_t&) override { return put(Json()); }
+    bool key(string_t& name) override {
+        if (depth == 1) topKey = name;
+        else lastKey = name;
+        return true;
+    }
+    bool start_object(std::size_t) override { return open(Json::object()); }
+    bool start_array(std::size_t) override { return open(Json::array()); }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    // Depth 1 is the line; its "units" array is depth 2, a row depth 3.
+    bool inUnits() const { return depth >= 2 && topKey == "units"; }
+    bool inRow() const { return inUnits() && depth == 3; }
+    bool notWhole() {
+        rowsWhole = false;
+        return true;
+    }
+    bool unitValue(long long v) {
+        if (v < INT32_MIN || v > INT32_MAX) return notWhole();
+        rows.back().push_back(v);
+        return true;
+    }
+    bool open(Json container) {
+        ++depth;
+        if (depth == 1) return true;
+        if (inUnits()) {
+            if (depth == 2) rows.clear();
+            else if (depth == 3 && container.is_array()) rows.emplace_back().reserve(columns);
+            else notWhole();
+            return true;
+        }
+        Json* made = place(std::move(container));
+        nested.push_back(made);
+        return true;
+    }
+    bool close() {
+        if (inRow() && rows.back().size() != columns) rowsWhole = false;
+        if (depth >= 2 && !inUnits()) nested.pop_back();
+        --depth;
+        return true;
+    }
+    // A value other than a row's whole number: in the units it spoils them.
+    bool put(Json value) {
+        if (inUnits()) return notWhole();
+        place(std::move(value));
+        return true;
+    }
+    // Where a value goes: a field of the line, or into the array or object open.
+    Json* place(Json value) {
+        if (nested.empty()) return &(fields[topKey] = std::move(value));
+        Json& into = *nested.back();
+        if (into.is_array()) {
+            into.push_back(std::move(value));
+            return &into.back();
+        }
+        return &(into[lastKey] = std::move(value));
+    }
+
+    std::size_t columns;
+    std::vector<Row>& rows;
+    int depth = 0;
+    std::string topKey, lastKey;
+    std::vector<Json*> nested;
+};
 
 class Packer {
 public:
@@ -98,20 +168,20 @@ public:
         return true;
     }
 
-    bool frame(int lineNumber, const Json& line) {
+    // One frame line of the trace's text.
+    bool frame(int lineNumber, const char* begin, const char* end) {
         std::string where = "line " + std::to_string(lineNumber) + ": ";
+        FrameLine reader(columnCount, rows);
+        Json::sax_parse(begin, end, &reader);
+        if (!reader.rowsWhole) {
+            error = where + "a unit row is not " + std::to_string(columnCount) + " whole numbers";
+            return false;
+        }
+        const Json& line = reader.fields;
         long long number = line["frame"].get<long long>();
         if (!frames.empty() && number <= frames.back()) {
             error = where + "frame " + std::to_string(number) + " does not come after frame " + std::to_string(frames.back());
             return false;
-        }
-        rows.clear();
-        for (const Json& unit : line["units"]) {
-            rows.emplace_back();
-            if (!readRow(unit, columnCount, rows.back())) {
-                error = where + "a unit row is not " + std::to_string(columnCount) + " whole numbers";
-                return false;
-            }
         }
         addSeries(line);
         unitOffsets.push_back(units.size());
@@ -293,7 +363,7 @@ bool ReplayPack::pack(const std::string& trace, std::string& bytes, std::string&
     Packer packer(header, error);
     if (!packer.columns()) return false;
     for (std::size_t k = 1; k + 1 < lines.size(); ++k)
-        if (!packer.frame(int(k + 1), parse(k))) return false;
+        if (!packer.frame(int(k + 1), trace.data() + lines[k].first, trace.data() + lines[k].second)) return false;
     bytes = packer.bytes(parse(lines.size() - 1));
     return true;
 }
