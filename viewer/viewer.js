@@ -35,6 +35,7 @@
   // charts' series.
 
   const FRAME_CACHE = 96;
+  const PANEL_INTERVAL_MS = 100;
 
   function isObject(v) {
     return v !== null && typeof v === 'object' && !Array.isArray(v);
@@ -433,6 +434,7 @@
       this.shownFor = -1;
       this.shownFog = -1;
       this.shownLinked = false;
+      this.panelsAt = 0;
       this.shownIndex = -1;
       this.dirty = true;
       this.lastTick = 0;
@@ -553,6 +555,7 @@
       this.playing = on;
       $('play').textContent = on ? '\u275A\u275A' : '\u25B6';
       this.lastTick = 0;
+      if (!on && !this.retired) this.updatePanels(true);
     }
 
     seekIndex(i) {
@@ -596,8 +599,8 @@
           this.render();
         } catch (e) {
           // A line found unreadable only now stops the page with its message.
-          fail(e);
           this.retired = true;
+          fail(e);
           return;
         }
       }
@@ -771,13 +774,24 @@
       if (this.showDrawings) this.drawDrawings();
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       this.drawCharts();
+      this.updatePanels(false);
+      this.updateTooltip();
+    }
+
+    // The clock, the scrubber, the decision panel and the screen text. While
+    // playing fast they would change every drawn frame, faster than anyone
+    // reads them: they follow at most PANEL_INTERVAL_MS apart, and at once
+    // when the page stands still.
+    updatePanels(now) {
+      const at = performance.now();
+      if (!now && this.playing && at - this.panelsAt < PANEL_INTERVAL_MS) return;
+      this.panelsAt = at;
       this.updateClock();
       if (this.shownIndex !== this.index) {
         this.shownIndex = this.index;
         this.updateTasks();
         this.updateScreenText();
       }
-      this.updateTooltip();
     }
 
     // Darkens what the chosen seat does not see: its units' sight circles are cut out.
