@@ -163,6 +163,11 @@ public:
             *column = std::size_t(at - names.begin());
         }
         columnCount = names.size();
+        // A row's changed columns go as the bits of one number the page reads exactly.
+        if (columnCount > MaxColumns) {
+            error = "the trace header's unitColumns name more than " + std::to_string(MaxColumns) + " columns";
+            return false;
+        }
         seats = header["players"].size();
         series.assign(seats * ChartCount, Json::array());
         return true;
@@ -226,6 +231,7 @@ public:
     }
 
 private:
+    static constexpr std::size_t MaxColumns = 48;
     static constexpr int ListCount = 3;
     static constexpr const char* ListKeys[ListCount] = {"text", "chat", "draw"};
     static constexpr int ChartCount = 5;

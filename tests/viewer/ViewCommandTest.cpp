@@ -100,6 +100,10 @@ TEST_F(ViewCommandTest, ATraceThatCannotBeReadGivesOneLineAndNoPage) {
     std::string lastLine = trace.substr(trace.rfind('\n', trace.size() - 2) + 1);
     std::string otherVersion = header;
     otherVersion.replace(otherVersion.find("\"version\":1"), 11, "\"version\":2");
+    std::string wideHeader = header;
+    std::string manyColumns;
+    for (int k = 0; k < 40; ++k) manyColumns += "\"more" + std::to_string(k) + "\",";
+    wideHeader.insert(wideHeader.find("\"unitColumns\":[") + 15, manyColumns);
     ::mkdir((dir + "/folder").c_str(), 0755);
     struct Case {
         std::string path;
@@ -122,6 +126,8 @@ TEST_F(ViewCommandTest, ATraceThatCannotBeReadGivesOneLineAndNoPage) {
          "line 2: a unit row is not 11 whole numbers"},
         {copyTrace("bare.jsonl", header + "{\"frame\":0,\"units\":[7],\"res\":[]}\n" + lastLine),
          "line 2: a unit row is not 11 whole numbers"},
+        {copyTrace("wide.jsonl", wideHeader + trace.substr(header.size())),
+         "the trace header's unitColumns name more than 48 columns"},
         {copyTrace("order.jsonl", header + "{\"frame\":8,\"units\":[],\"res\":[]}\n{\"frame\":8,\"units\":[],\"res\":[]}\n" + lastLine),
          "line 3: frame 8 does not come after frame 8"},
         {dir + "/folder", "not a regular file"},
