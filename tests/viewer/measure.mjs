@@ -73,7 +73,7 @@ for (let run = 1; run <= 3; ++run) {
   console.log(`load ${run}: charts complete ${chartsMs.toFixed(0)} ms after navigation; ` +
     `the browser's CPU time to the page shown and its charts: ${((cpuShown - cpuBefore) * 1000).toFixed(0)} ms`);
   console.log(`load ${run}: page shown ${load.firstFrameMs.toFixed(0)} ms after navigation ` +
-    `(load event ${load.loadEventMs.toFixed(0)} ms, data unpacked ${load.bytesAt.toFixed(0)} ms, reading the trace ${load.parseAndBuildMs.toFixed(0)} ms), state ${load.state}`);
+    `(load event ${load.loadEventMs.toFixed(0)} ms, data unpacked ${load.bytesAt === undefined ? '?' : load.bytesAt.toFixed(0)} ms, reading the trace ${load.parseAndBuildMs.toFixed(0)} ms), state ${load.state}`);
   if (run < 3) { await tab.close(); continue; }
   // The browser's own frame rate on this machine with the replay paused: the
   // ceiling that playback can reach at the moment.
