@@ -7,7 +7,7 @@ JOBS       ?= $(shell nproc)
 PACKAGES   := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev \
               zlib1g-dev nodejs npm chromium parallel
 
-.PHONY: all deps build play test sanitize bench clean viewer-test-deps real-host-check windows windows-check dist examples
+.PHONY: all deps build play test sanitize bench clean viewer-test-deps real-host-check type-calls-check windows windows-check dist examples
 
 all: build
 
@@ -91,6 +91,16 @@ real-host-check:
 	  && printf '%s\n' $$examples | xargs -P $(JOBS) -n 8 $(CXX) -std=c++17 -fsyntax-only -Wall -Wextra -Werror=vla \
 	       -isystem "$(BWAPI_INCLUDE)" \
 	  && echo "real-host-check: the example bots compile unchanged against the real host's headers"
+
+# Makes every call the real host's type classes declare (tools/type-calls.py
+# reads them from its headers) against our interface, linked with our tables.
+type-calls-check:
+	@if [ -z "$(BWAPI_INCLUDE)" ]; then \
+	  echo "type-calls-check: the real host's headers are not here (set BWAPI_INCLUDE=DIR); nothing checked"; exit 0; fi; \
+	cmake --build $(BUILD) --target quorbital_platform >/dev/null && \
+	python3 tools/type-calls.py "$(BWAPI_INCLUDE)" $(BUILD)/type-calls.cpp && \
+	$(CXX) -std=c++17 -Wall -I src/platform $(BUILD)/type-calls.cpp $(BUILD)/libquorbital_platform.a -o $(BUILD)/type-calls && \
+	$(BUILD)/type-calls && echo "type-calls-check: every call of the real host's type classes builds and runs against ours"
 
 # The module library and the program for 32-bit Windows, built with MinGW-w64.
 windows:

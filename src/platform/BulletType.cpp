@@ -6,6 +6,8 @@
 
 // The host's bullet types: ids follow the game's weapon graphics numbering
 // (Melee is 0, the projectiles 141 to 178), names as the host spells them.
+// The four graphics the game never fires keep their names but are left out
+// of the set, as the host leaves them out of its constants.
 
 namespace BWAPI {
 namespace {
@@ -22,7 +24,7 @@ constexpr NamedEntry entries[] = {
     {144, "Gemini Missiles"},
     {145, "Fragmentation Grenade"},
     {146, "Longbolt Missile"},
-    {147, "Unused Lockdown"},
+    {147, "Unused Lockdown", false},
     {148, "ATS ATA Laser Battery"},
     {149, "Burst Lasers"},
     {150, "Arclite Shock Cannon Hit"},
@@ -37,9 +39,9 @@ constexpr NamedEntry entries[] = {
     {159, "Phase Disruptor"},
     {160, "STA STS Cannon Overlay"},
     {161, "Sunken Colony Tentacle"},
-    {162, "Venom Unused"},
+    {162, "Venom Unused", false},
     {163, "Acid Spore"},
-    {164, "Plasma Drip Unused"},
+    {164, "Plasma Drip Unused", false},
     {165, "Glave Wurm"},
     {166, "Seeker Spores"},
     {167, "Queen Spell Carrier"},
@@ -52,7 +54,7 @@ constexpr NamedEntry entries[] = {
     {174, "Halo Rockets"},
     {175, "Subterranean Spines"},
     {176, "Corrosive Acid Shot"},
-    {177, "Corrosive Acid Hit"},
+    {177, "Corrosive Acid Hit", false},
     {178, "Neutron Flare"},
     {209, "None"},
     {210, "Unknown"},
@@ -67,6 +69,7 @@ const data::NamedTable<BulletType>& table() {
 }  // namespace
 
 const std::string& BulletType::getName() const { return table().name(getID()); }
+const char* BulletType::c_str() const { return getName().c_str(); }
 
 namespace BulletTypes {
 const BulletType Melee(0);
@@ -76,7 +79,6 @@ const BulletType C_10_Canister_Rifle_Hit(143);
 const BulletType Gemini_Missiles(144);
 const BulletType Fragmentation_Grenade(145);
 const BulletType Longbolt_Missile(146);
-const BulletType Unused_Lockdown(147);
 const BulletType ATS_ATA_Laser_Battery(148);
 const BulletType Burst_Lasers(149);
 const BulletType Arclite_Shock_Cannon_Hit(150);
@@ -91,9 +93,7 @@ const BulletType Yamato_Gun(158);
 const BulletType Phase_Disruptor(159);
 const BulletType STA_STS_Cannon_Overlay(160);
 const BulletType Sunken_Colony_Tentacle(161);
-const BulletType Venom_Unused(162);
 const BulletType Acid_Spore(163);
-const BulletType Plasma_Drip_Unused(164);
 const BulletType Glave_Wurm(165);
 const BulletType Seeker_Spores(166);
 const BulletType Queen_Spell_Carrier(167);
@@ -106,12 +106,13 @@ const BulletType Optical_Flare_Grenade(173);
 const BulletType Halo_Rockets(174);
 const BulletType Subterranean_Spines(175);
 const BulletType Corrosive_Acid_Shot(176);
-const BulletType Corrosive_Acid_Hit(177);
 const BulletType Neutron_Flare(178);
 const BulletType None(209);
 const BulletType Unknown(210);
 
+BulletType getBulletType(std::string name) { return table().find(name, Unknown); }
 const std::set<BulletType>& allBulletTypes() { return table().all(); }
+void init() { table(); }
 }  // namespace BulletTypes
 
 }  // namespace BWAPI

@@ -9,8 +9,9 @@ namespace BWAPI {
 class BulletType : public TypeId<BulletType> {
 public:
     constexpr BulletType() : TypeId(209) {}  // BulletTypes::None
-    constexpr explicit BulletType(int id) : TypeId(id) {}
+    constexpr BulletType(int id) : TypeId(id) {}
     const std::string& getName() const;
+    const char* c_str() const;
 };
 
 namespace BulletTypes {
@@ -31,7 +32,6 @@ extern const BulletType Optical_Flare_Grenade;
 extern const BulletType None;
 extern const BulletType Unknown;
 // The rest of the host's bullet table.
-extern const BulletType Unused_Lockdown;
 extern const BulletType Dual_Photon_Blasters_Hit;
 extern const BulletType Particle_Beam_Hit;
 extern const BulletType Anti_Matter_Missile;
@@ -41,9 +41,7 @@ extern const BulletType Psionic_Storm;
 extern const BulletType Phase_Disruptor;
 extern const BulletType STA_STS_Cannon_Overlay;
 extern const BulletType Sunken_Colony_Tentacle;
-extern const BulletType Venom_Unused;
 extern const BulletType Acid_Spore;
-extern const BulletType Plasma_Drip_Unused;
 extern const BulletType Glave_Wurm;
 extern const BulletType Seeker_Spores;
 extern const BulletType Queen_Spell_Carrier;
@@ -54,9 +52,10 @@ extern const BulletType Needle_Spine_Hit;
 extern const BulletType Invisible;
 extern const BulletType Subterranean_Spines;
 extern const BulletType Corrosive_Acid_Shot;
-extern const BulletType Corrosive_Acid_Hit;
 extern const BulletType Neutron_Flare;
+BulletType getBulletType(std::string name);  // Unknown when no type has that name
 const std::set<BulletType>& allBulletTypes();
+void init();  // builds the names and the set now instead of on first use
 }  // namespace BulletTypes
 
 }  // namespace BWAPI

@@ -26,6 +26,7 @@ const NamedTable<DamageType>& table() {
 }  // namespace
 
 const std::string& DamageType::getName() const { return table().name(getID()); }
+const char* DamageType::c_str() const { return getName().c_str(); }
 
 namespace DamageTypes {
 const DamageType Independent(D::Independent);
@@ -36,7 +37,9 @@ const DamageType Ignore_Armor(D::Ignore_Armor);
 const DamageType None(D::None);
 const DamageType Unknown(D::Unknown);
 
+DamageType getDamageType(std::string name) { return table().find(name, Unknown); }
 const std::set<DamageType>& allDamageTypes() { return table().all(); }
+void init() { table(); }
 }  // namespace DamageTypes
 
 }  // namespace BWAPI

@@ -47,6 +47,7 @@ const NamedTable<ExplosionType>& table() {
 }  // namespace
 
 const std::string& ExplosionType::getName() const { return table().name(getID()); }
+const char* ExplosionType::c_str() const { return getName().c_str(); }
 
 namespace ExplosionTypes {
 const ExplosionType None(E::None);
@@ -75,7 +76,9 @@ const ExplosionType Maelstrom(E::Maelstrom);
 const ExplosionType Air_Splash(E::Air_Splash);
 const ExplosionType Unknown(E::Unknown);
 
+ExplosionType getExplosionType(std::string name) { return table().find(name, Unknown); }
 const std::set<ExplosionType>& allExplosionTypes() { return table().all(); }
+void init() { table(); }
 }  // namespace ExplosionTypes
 
 }  // namespace BWAPI

@@ -10,8 +10,9 @@ namespace BWAPI {
 class ExplosionType : public TypeId<ExplosionType> {
 public:
     constexpr ExplosionType() : TypeId(0) {}  // ExplosionTypes::None
-    constexpr explicit ExplosionType(int id) : TypeId(id) {}
+    constexpr ExplosionType(int id) : TypeId(id) {}
     const std::string& getName() const;
+    const char* c_str() const;
 };
 
 namespace ExplosionTypes {
@@ -40,7 +41,9 @@ extern const ExplosionType Optical_Flare;
 extern const ExplosionType Maelstrom;
 extern const ExplosionType Air_Splash;
 extern const ExplosionType Unknown;
+ExplosionType getExplosionType(std::string name);  // Unknown when no type has that name
 const std::set<ExplosionType>& allExplosionTypes();
+void init();  // builds the names and the set now instead of on first use
 }  // namespace ExplosionTypes
 
 }  // namespace BWAPI

@@ -180,6 +180,7 @@ const NamedTable<Order>& table() {
 }  // namespace
 
 const std::string& Order::getName() const { return table().name(getID()); }
+const char* Order::c_str() const { return getName().c_str(); }
 
 namespace Orders {
 const Order Die(O::Die);
@@ -340,7 +341,9 @@ const Order Fatal(O::Fatal);
 const Order None(O::None);
 const Order Unknown(O::Unknown);
 
+Order getOrder(std::string name) { return table().find(name, Unknown); }
 const std::set<Order>& allOrders() { return table().all(); }
+void init() { table(); }
 }  // namespace Orders
 
 }  // namespace BWAPI

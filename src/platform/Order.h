@@ -10,8 +10,9 @@ namespace BWAPI {
 class Order : public TypeId<Order> {
 public:
     constexpr Order() : TypeId(189) {}  // Orders::None
-    constexpr explicit Order(int id) : TypeId(id) {}
+    constexpr Order(int id) : TypeId(id) {}
     const std::string& getName() const;
+    const char* c_str() const;
 };
 
 namespace Orders {
@@ -172,7 +173,9 @@ extern const Order JunkYardDog;
 extern const Order Fatal;
 extern const Order None;
 extern const Order Unknown;
+Order getOrder(std::string name);  // Unknown when no type has that name
 const std::set<Order>& allOrders();
+void init();  // builds the names and the set now instead of on first use
 }  // namespace Orders
 
 }  // namespace BWAPI

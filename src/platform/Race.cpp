@@ -55,6 +55,7 @@ const NamedTable<Race>& table() {
 }  // namespace
 
 const std::string& Race::getName() const { return table().name(getID()); }
+const char* Race::c_str() const { return getName().c_str(); }
 UnitType Race::getWorker() const { return UnitType(rolesOf(getID()).worker); }
 UnitType Race::getCenter() const { return UnitType(rolesOf(getID()).center); }
 UnitType Race::getRefinery() const { return UnitType(rolesOf(getID()).refinery); }
@@ -70,8 +71,9 @@ const Race Other(R::Other);
 const Race None(R::None);
 const Race Unknown(R::Unknown);
 
-Race getRace(const std::string& name) { return table().find(name, None); }
+Race getRace(std::string name) { return table().find(name, Unknown); }
 const std::set<Race>& allRaces() { return table().all(); }
+void init() { table(); }
 }  // namespace Races
 
 }  // namespace BWAPI

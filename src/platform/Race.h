@@ -11,8 +11,9 @@ class UnitType;
 class Race : public TypeId<Race> {
 public:
     constexpr Race() : TypeId(5) {}  // Races::None
-    constexpr explicit Race(int id) : TypeId(id) {}
+    constexpr Race(int id) : TypeId(id) {}
     const std::string& getName() const;
+    const char* c_str() const;
     UnitType getWorker() const;
     UnitType getCenter() const;
     UnitType getRefinery() const;
@@ -28,8 +29,9 @@ extern const Race Random;
 extern const Race Other;
 extern const Race None;
 extern const Race Unknown;
-Race getRace(const std::string& name);
+Race getRace(std::string name);  // Unknown when no race has that name
 const std::set<Race>& allRaces();
+void init();  // builds the names and the set now instead of on first use
 }  // namespace Races
 
 }  // namespace BWAPI

@@ -48,6 +48,7 @@ const TechDerived& derived() {
 }  // namespace
 
 const std::string& TechType::getName() const { return derived().names[rowNumber(row(value))]; }
+const char* TechType::c_str() const { return getName().c_str(); }
 Race TechType::getRace() const { return Race(row(value).race); }
 int TechType::mineralPrice() const { return row(value).minerals; }
 int TechType::gasPrice() const { return row(value).gas; }
@@ -102,10 +103,9 @@ const TechType None(T::None);
 const TechType Unknown(T::Unknown);
 const TechType Nuclear_Strike(T::Nuclear_Strike);
 
-TechType getTechType(const std::string& name) {
-    return TechType(derived().byName.find(name, T::None));
-}
+TechType getTechType(std::string name) { return TechType(derived().byName.find(name, T::Unknown)); }
 const std::set<TechType>& allTechTypes() { return derived().all; }
+void init() { derived(); }
 }  // namespace TechTypes
 
 }  // namespace BWAPI

@@ -14,9 +14,10 @@ class Order;
 class TechType : public TypeId<TechType> {
 public:
     constexpr TechType() : TypeId(44) {}  // TechTypes::None
-    constexpr explicit TechType(int id) : TypeId(id) {}
+    constexpr TechType(int id) : TypeId(id) {}
 
     const std::string& getName() const;
+    const char* c_str() const;
     Race getRace() const;
     int mineralPrice() const;
     int gasPrice() const;
@@ -67,9 +68,10 @@ extern const TechType Healing;
 extern const TechType None;
 extern const TechType Unknown;
 extern const TechType Nuclear_Strike;
-TechType getTechType(const std::string& name);  // None when no tech has that name
+TechType getTechType(std::string name);  // Unknown when no tech has that name
 // Every type the table holds, None and Unknown among them, in id order.
 const std::set<TechType>& allTechTypes();
+void init();  // builds the derived table now instead of on first use
 }  // namespace TechTypes
 
 }  // namespace BWAPI

@@ -1,18 +1,17 @@
 #pragma once
 // Common shape of the game's value types: a small integer id into a static
-// table. Equality and order are by id, so sets of types iterate in the host's
-// id order.
+// table. As with the real host, a type converts to and from its id without a
+// cast, so bots may switch on a type, compare it, index arrays by it or keep
+// it in sets (ordered by id, the host's order).
 
 namespace BWAPI {
 
 template <class Derived>
 class TypeId {
 public:
-    constexpr explicit TypeId(int id) : value(id) {}
+    constexpr TypeId(int id) : value(id) {}
+    constexpr operator int() const { return value; }
     constexpr int getID() const { return value; }
-    constexpr bool operator==(const Derived& o) const { return value == o.getID(); }
-    constexpr bool operator!=(const Derived& o) const { return value != o.getID(); }
-    constexpr bool operator<(const Derived& o) const { return value < o.getID(); }
 
 protected:
     int value;

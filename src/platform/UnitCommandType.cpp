@@ -14,7 +14,7 @@ using data::NamedEntry;
 constexpr int UnknownId = 45;
 
 constexpr NamedEntry entries[] = {
-    {0, "Attack Position"},
+    {0, "Attack Move"},
     {1, "Attack Unit"},
     {2, "Build"},
     {3, "Build Addon"},
@@ -62,6 +62,7 @@ constexpr NamedEntry entries[] = {
     {45, "Unknown"},
 };
 static_assert(std::size(entries) == UnknownId + 1, "every command id has a name");
+static_assert(BWAPI_UNIT_COMMAND_TYPE_COUNT == UnknownId + 1, "the count covers every id");
 
 const data::NamedTable<UnitCommandType>& table() {
     static const data::NamedTable<UnitCommandType> t(std::begin(entries), std::end(entries),
@@ -72,9 +73,10 @@ const data::NamedTable<UnitCommandType>& table() {
 }  // namespace
 
 const std::string& UnitCommandType::getName() const { return table().name(getID()); }
+const char* UnitCommandType::c_str() const { return getName().c_str(); }
 
 namespace UnitCommandTypes {
-const UnitCommandType Attack_Position(0);
+const UnitCommandType Attack_Move(0);
 const UnitCommandType Attack_Unit(1);
 const UnitCommandType Build(2);
 const UnitCommandType Build_Addon(3);
@@ -119,9 +121,12 @@ const UnitCommandType Use_Tech_Position(41);
 const UnitCommandType Use_Tech_Unit(42);
 const UnitCommandType Place_COP(43);
 const UnitCommandType None(44);
+const UnitCommandType Attack_Position(0);
 const UnitCommandType Unknown(45);
 
+UnitCommandType getUnitCommandType(std::string name) { return table().find(name, Unknown); }
 const std::set<UnitCommandType>& allUnitCommandTypes() { return table().all(); }
+void init() { table(); }
 }  // namespace UnitCommandTypes
 
 }  // namespace BWAPI

@@ -4,17 +4,21 @@
 
 #include "TypeId.h"
 
+// One past the highest command type id (Unknown), for arrays indexed by type.
+#define BWAPI_UNIT_COMMAND_TYPE_COUNT 46
+
 namespace BWAPI {
 
 class UnitCommandType : public TypeId<UnitCommandType> {
 public:
     constexpr UnitCommandType() : TypeId(44) {}  // UnitCommandTypes::None
-    constexpr explicit UnitCommandType(int id) : TypeId(id) {}
+    constexpr UnitCommandType(int id) : TypeId(id) {}
     const std::string& getName() const;
+    const char* c_str() const;
 };
 
 namespace UnitCommandTypes {
-extern const UnitCommandType Attack_Position;
+extern const UnitCommandType Attack_Move;
 extern const UnitCommandType Attack_Unit;
 extern const UnitCommandType Build;
 extern const UnitCommandType Build_Addon;
@@ -60,7 +64,11 @@ extern const UnitCommandType Use_Tech_Unit;
 extern const UnitCommandType Place_COP;
 extern const UnitCommandType None;
 extern const UnitCommandType Unknown;
+// Attack_Move under the name our own host code gives it.
+extern const UnitCommandType Attack_Position;
+UnitCommandType getUnitCommandType(std::string name);  // Unknown when no type has that name
 const std::set<UnitCommandType>& allUnitCommandTypes();
+void init();  // builds the names and the set now instead of on first use
 }  // namespace UnitCommandTypes
 
 }  // namespace BWAPI

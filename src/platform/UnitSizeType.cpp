@@ -24,6 +24,7 @@ const NamedTable<UnitSizeType>& table() {
 }  // namespace
 
 const std::string& UnitSizeType::getName() const { return table().name(getID()); }
+const char* UnitSizeType::c_str() const { return getName().c_str(); }
 
 namespace UnitSizeTypes {
 const UnitSizeType Independent(S::Independent);
@@ -33,7 +34,9 @@ const UnitSizeType Large(S::Large);
 const UnitSizeType None(S::None);
 const UnitSizeType Unknown(S::Unknown);
 
+UnitSizeType getUnitSizeType(std::string name) { return table().find(name, Unknown); }
 const std::set<UnitSizeType>& allUnitSizeTypes() { return table().all(); }
+void init() { table(); }
 }  // namespace UnitSizeTypes
 
 }  // namespace BWAPI

@@ -9,8 +9,9 @@ namespace BWAPI {
 class UnitSizeType : public TypeId<UnitSizeType> {
 public:
     constexpr UnitSizeType() : TypeId(4) {}  // UnitSizeTypes::None
-    constexpr explicit UnitSizeType(int id) : TypeId(id) {}
+    constexpr UnitSizeType(int id) : TypeId(id) {}
     const std::string& getName() const;
+    const char* c_str() const;
 };
 
 namespace UnitSizeTypes {
@@ -20,7 +21,9 @@ extern const UnitSizeType Medium;
 extern const UnitSizeType Large;
 extern const UnitSizeType None;
 extern const UnitSizeType Unknown;
+UnitSizeType getUnitSizeType(std::string name);  // Unknown when no type has that name
 const std::set<UnitSizeType>& allUnitSizeTypes();
+void init();  // builds the names and the set now instead of on first use
 }  // namespace UnitSizeTypes
 
 }  // namespace BWAPI

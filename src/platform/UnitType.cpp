@@ -1,5 +1,6 @@
 #include "UnitType.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "Race.h"
@@ -11,6 +12,8 @@
 #include "data/TechRow.h"
 #include "data/UnitRow.h"
 #include "data/UpgradeRow.h"
+
+static_assert(BWAPI_UNIT_TYPE_MAX_COUNT == BWAPI::data::U::IdCount, "the count covers every id");
 
 namespace BWAPI {
 namespace {
@@ -42,7 +45,25 @@ struct UnitDerived {
     std::vector<std::set<UpgradeType>> upgrades;
     std::set<UnitType> all;
     data::NameIndex byName;
+    int maxWidth = 0;
+    int maxHeight = 0;
+    std::set<UnitType> macros;
+    std::vector<std::string> macroNames;  // by id, from the first macro type on
 };
+
+// The host's group names for triggers: ids with a name and no row of data.
+struct MacroType {
+    int id;
+    const char* name;
+};
+constexpr MacroType macroTypes[] = {
+    {data::U::AllUnits, "All Units"},
+    {data::U::Men, "Men"},
+    {data::U::Buildings, "Buildings"},
+    {data::U::Factories, "Factories"},
+};
+
+bool isMacro(int id) { return id >= data::U::AllUnits && id <= data::U::Factories; }
 
 std::set<TechType> abilitiesOf(const UnitRow& unit) {
     std::set<TechType> abilities;
@@ -80,6 +101,13 @@ UnitDerived buildDerived() {
         addTypeLinks(d, *r);
         d.all.insert(UnitType(r->id));
         d.byName.add(r->name, r->id);
+        d.maxWidth = std::max(d.maxWidth, r->dimLeft + 1 + r->dimRight);
+        d.maxHeight = std::max(d.maxHeight, r->dimUp + 1 + r->dimDown);
+    }
+    for (const MacroType& m : macroTypes) {
+        d.macroNames.emplace_back(m.name);
+        d.macros.insert(UnitType(m.id));
+        d.byName.add(m.name, m.id);
     }
     return d;
 }
@@ -91,7 +119,12 @@ const UnitDerived& derived() {
 
 }  // namespace
 
-const std::string& UnitType::getName() const { return derived().names[rowNumber(row(value))]; }
+const std::string& UnitType::getName() const {
+    const UnitDerived& d = derived();
+    if (isMacro(value)) return d.macroNames[static_cast<std::size_t>(value - data::U::AllUnits)];
+    return d.names[rowNumber(row(value))];
+}
+const char* UnitType::c_str() const { return getName().c_str(); }
 Race UnitType::getRace() const { return Race(row(value).race); }
 
 std::pair<UnitType, int> UnitType::whatBuilds() const {
@@ -400,12 +433,18 @@ const UnitType Powerup_Zerg_Gas_Sac_Type_2(U::Powerup_Zerg_Gas_Sac_Type_2);
 const UnitType Powerup_Terran_Gas_Tank_Type_1(U::Powerup_Terran_Gas_Tank_Type_1);
 const UnitType Powerup_Terran_Gas_Tank_Type_2(U::Powerup_Terran_Gas_Tank_Type_2);
 const UnitType None(U::None);
+const UnitType AllUnits(U::AllUnits);
+const UnitType Men(U::Men);
+const UnitType Buildings(U::Buildings);
+const UnitType Factories(U::Factories);
 const UnitType Unknown(U::Unknown);
 
-UnitType getUnitType(const std::string& name) {
-    return UnitType(derived().byName.find(name, U::None));
-}
+UnitType getUnitType(std::string name) { return UnitType(derived().byName.find(name, U::Unknown)); }
+int maxUnitWidth() { return derived().maxWidth; }
+int maxUnitHeight() { return derived().maxHeight; }
 const std::set<UnitType>& allUnitTypes() { return derived().all; }
+const std::set<UnitType>& allMacroTypes() { return derived().macros; }
+void init() { derived(); }
 }  // namespace UnitTypes
 
 }  // namespace BWAPI

@@ -6,6 +6,9 @@
 
 #include "TypeId.h"
 
+// One past the highest unit type id (Unknown), for arrays indexed by type.
+#define BWAPI_UNIT_TYPE_MAX_COUNT 234
+
 namespace BWAPI {
 
 class Race;
@@ -17,9 +20,10 @@ class UnitSizeType;
 class UnitType : public TypeId<UnitType> {
 public:
     constexpr UnitType() : TypeId(228) {}  // UnitTypes::None
-    constexpr explicit UnitType(int id) : TypeId(id) {}
+    constexpr UnitType(int id) : TypeId(id) {}
 
     const std::string& getName() const;
+    const char* c_str() const;
     Race getRace() const;
 
     // Production and requirements.
@@ -314,10 +318,21 @@ extern const UnitType Powerup_Zerg_Gas_Sac_Type_2;
 extern const UnitType Powerup_Terran_Gas_Tank_Type_1;
 extern const UnitType Powerup_Terran_Gas_Tank_Type_2;
 extern const UnitType None;
+// Groups that map triggers name; they carry a name and no data of their own.
+extern const UnitType AllUnits;
+extern const UnitType Men;
+extern const UnitType Buildings;
+extern const UnitType Factories;
 extern const UnitType Unknown;
-UnitType getUnitType(const std::string& name);  // None when no type has that name
+UnitType getUnitType(std::string name);  // Unknown when no type has that name
+// The widest and the tallest box of any type, in pixels.
+int maxUnitWidth();
+int maxUnitHeight();
 // Every type the table holds, None and Unknown among them, in id order.
 const std::set<UnitType>& allUnitTypes();
+// The four trigger groups above.
+const std::set<UnitType>& allMacroTypes();
+void init();  // builds the derived table now instead of on first use
 }  // namespace UnitTypes
 
 }  // namespace BWAPI

@@ -52,6 +52,7 @@ int levelsAboveFirst(int level) { return level > 1 ? level - 1 : 0; }
 }  // namespace
 
 const std::string& UpgradeType::getName() const { return derived().names[rowNumber(row(value))]; }
+const char* UpgradeType::c_str() const { return getName().c_str(); }
 Race UpgradeType::getRace() const { return Race(row(value).race); }
 int UpgradeType::mineralPrice(int level) const {
     const UpgradeRow& r = row(value);
@@ -135,10 +136,11 @@ const UpgradeType Charon_Boosters(G::Charon_Boosters);
 const UpgradeType None(G::None);
 const UpgradeType Unknown(G::Unknown);
 
-UpgradeType getUpgradeType(const std::string& name) {
-    return UpgradeType(derived().byName.find(name, G::None));
+UpgradeType getUpgradeType(std::string name) {
+    return UpgradeType(derived().byName.find(name, G::Unknown));
 }
 const std::set<UpgradeType>& allUpgradeTypes() { return derived().all; }
+void init() { derived(); }
 }  // namespace UpgradeTypes
 
 }  // namespace BWAPI

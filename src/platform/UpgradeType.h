@@ -12,9 +12,10 @@ class UnitType;
 class UpgradeType : public TypeId<UpgradeType> {
 public:
     constexpr UpgradeType() : TypeId(61) {}  // UpgradeTypes::None
-    constexpr explicit UpgradeType(int id) : TypeId(id) {}
+    constexpr UpgradeType(int id) : TypeId(id) {}
 
     const std::string& getName() const;
+    const char* c_str() const;
     Race getRace() const;
     // Prices and times of the given level (1 is the first).
     int mineralPrice(int level = 1) const;
@@ -83,9 +84,10 @@ extern const UpgradeType Anabolic_Synthesis;
 extern const UpgradeType Charon_Boosters;
 extern const UpgradeType None;
 extern const UpgradeType Unknown;
-UpgradeType getUpgradeType(const std::string& name);  // None when no upgrade has that name
+UpgradeType getUpgradeType(std::string name);  // Unknown when no upgrade has that name
 // Every type the table holds, None and Unknown among them, in id order.
 const std::set<UpgradeType>& allUpgradeTypes();
+void init();  // builds the derived table now instead of on first use
 }  // namespace UpgradeTypes
 
 }  // namespace BWAPI

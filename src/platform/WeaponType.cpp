@@ -7,6 +7,7 @@
 #include "TechType.h"
 #include "UnitType.h"
 #include "UpgradeType.h"
+#include "data/NameIndex.h"
 #include "data/WeaponRow.h"
 
 namespace BWAPI {
@@ -24,13 +25,20 @@ std::size_t rowNumber(const WeaponRow& r) {
 struct WeaponDerived {
     std::vector<std::string> names;
     std::set<WeaponType> all;
+    std::set<WeaponType> normal;   // what units fire on their own
+    std::set<WeaponType> special;  // what a tech grants: the spells and the mines
+    data::NameIndex byName;
 };
+
+bool isPlaceholder(const WeaponRow& r) { return r.id == data::W::None || r.id == data::W::Unknown; }
 
 WeaponDerived buildDerived() {
     WeaponDerived d;
     for (auto r = data::weaponRowsBegin(); r != data::weaponRowsEnd(); ++r) {
         d.names.emplace_back(r->name);
         d.all.insert(WeaponType(r->id));
+        if (!isPlaceholder(*r)) (r->tech == data::T::None ? d.normal : d.special).insert(WeaponType(r->id));
+        d.byName.add(r->name, r->id);
     }
     return d;
 }
@@ -45,6 +53,7 @@ bool targets(int id, unsigned flag) { return (row(id).targets & flag) != 0; }
 }  // namespace
 
 const std::string& WeaponType::getName() const { return derived().names[rowNumber(row(value))]; }
+const char* WeaponType::c_str() const { return getName().c_str(); }
 TechType WeaponType::getTech() const { return TechType(row(value).tech); }
 UnitType WeaponType::whatUses() const { return UnitType(row(value).user); }
 int WeaponType::damageAmount() const { return row(value).damage; }
@@ -175,7 +184,11 @@ const WeaponType C_10_Canister_Rifle_Alexei_Stukov(W::C_10_Canister_Rifle_Alexei
 const WeaponType None(W::None);
 const WeaponType Unknown(W::Unknown);
 
+WeaponType getWeaponType(std::string name) { return WeaponType(derived().byName.find(name, W::Unknown)); }
 const std::set<WeaponType>& allWeaponTypes() { return derived().all; }
+const std::set<WeaponType>& normalWeaponTypes() { return derived().normal; }
+const std::set<WeaponType>& specialWeaponTypes() { return derived().special; }
+void init() { derived(); }
 }  // namespace WeaponTypes
 
 }  // namespace BWAPI

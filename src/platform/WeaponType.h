@@ -15,9 +15,10 @@ class ExplosionType;
 class WeaponType : public TypeId<WeaponType> {
 public:
     constexpr WeaponType() : TypeId(130) {}  // WeaponTypes::None
-    constexpr explicit WeaponType(int id) : TypeId(id) {}
+    constexpr WeaponType(int id) : TypeId(id) {}
 
     const std::string& getName() const;
+    const char* c_str() const;
     TechType getTech() const;          // the tech that grants the weapon, if any
     UnitType whatUses() const;         // the unit type that carries it
     int damageAmount() const;
@@ -148,7 +149,13 @@ extern const WeaponType C_10_Canister_Rifle_Alexei_Stukov;
 extern const WeaponType None;
 extern const WeaponType Unknown;
 // Every type the table holds, None and Unknown among them, in id order.
+WeaponType getWeaponType(std::string name);  // Unknown when no weapon has that name
 const std::set<WeaponType>& allWeaponTypes();
+// The weapons units carry of themselves, and those a tech grants (the spells
+// and the Spider Mines); None and Unknown are in neither.
+const std::set<WeaponType>& normalWeaponTypes();
+const std::set<WeaponType>& specialWeaponTypes();
+void init();  // builds the derived table now instead of on first use
 }  // namespace WeaponTypes
 
 }  // namespace BWAPI

@@ -48,7 +48,7 @@ TEST(SmallTypesTest, RacesDamageAndSizesHaveTheHostsIds) {
     EXPECT_EQ(Races::allRaces().count(Races::Random), 0u);
     EXPECT_EQ(Races::getRace("random"), Races::Random);
     EXPECT_EQ(Races::getRace("terran"), Races::Terran);
-    EXPECT_EQ(Races::getRace("Martian"), Races::None);
+    EXPECT_EQ(Races::getRace("Martian"), Races::Unknown);
 }
 
 TEST(SmallTypesTest, OrdersCommandsAndBulletsHaveTheHostsIds) {
@@ -67,7 +67,7 @@ TEST(SmallTypesTest, OrdersCommandsAndBulletsHaveTheHostsIds) {
                               {Order(191), 191, "Unknown"},
                               {Order(7), 7, "Unknown"}});
     EXPECT_EQ(Orders::allOrders().size(), 157u);
-    expectIdsAndNames<UnitCommandType>({{UnitCommandTypes::Attack_Position, 0, "Attack Position"},
+    expectIdsAndNames<UnitCommandType>({{UnitCommandTypes::Attack_Move, 0, "Attack Move"},
                                         {UnitCommandTypes::Train, 4, "Train"},
                                         {UnitCommandTypes::Use_Tech_Unit, 42, "Use Tech Unit"},
                                         {UnitCommandType(), 44, "None"},

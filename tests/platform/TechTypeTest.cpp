@@ -100,7 +100,7 @@ TEST(TechTypeTest, NamesRoundTripAndUnknownIdsAreSafe) {
         EXPECT_EQ(TechTypes::getTechType(tech.getName()), tech) << tech.getName();
     }
     EXPECT_EQ(TechTypes::getTechType("Tank_Siege_Mode"), TechTypes::Tank_Siege_Mode);
-    EXPECT_EQ(TechTypes::getTechType("Warp Drive"), TechTypes::None);
+    EXPECT_EQ(TechTypes::getTechType("Warp Drive"), TechTypes::Unknown);
     for (int id : {-5, 26, 47, 1000}) {
         EXPECT_EQ(TechType(id).getName(), "Unknown") << id;
         EXPECT_TRUE(TechType(id).whatUses().empty()) << id;

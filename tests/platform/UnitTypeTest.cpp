@@ -201,9 +201,9 @@ TEST(UnitTypeTest, IdsAreTheHosts) {
 }
 
 TEST(UnitTypeTest, IdsOutsideTheTableAnswerAsUnknown) {
-    // 4 is the Goliath's turret and 229 a group of types, neither a row of
-    // the host's list; the others lie outside the numbering.
-    for (int id : {-1, 4, 229, 234, 100000}) {
+    // 4 is the Goliath's turret, not a row of the host's list; the others lie
+    // outside the numbering. (229 to 232, the trigger groups, have a name.)
+    for (int id : {-1, 4, 234, 100000}) {
         SCOPED_TRACE(id);
         const UnitType type(id);
         EXPECT_EQ(type.getName(), "Unknown");
@@ -224,8 +224,8 @@ TEST(UnitTypeTest, NamesAreUniqueAndRoundTrip) {
     }
     EXPECT_EQ(UnitTypes::getUnitType("Terran Siege Tank Tank Mode"), UnitTypes::Terran_Siege_Tank_Tank_Mode);
     EXPECT_EQ(UnitTypes::getUnitType("Terran_Marine"), UnitTypes::Terran_Marine);
-    EXPECT_EQ(UnitTypes::getUnitType("no such unit"), UnitTypes::None);
-    EXPECT_EQ(UnitTypes::getUnitType(""), UnitTypes::None);
+    EXPECT_EQ(UnitTypes::getUnitType("no such unit"), UnitTypes::Unknown);
+    EXPECT_EQ(UnitTypes::getUnitType(""), UnitTypes::Unknown);
 }
 
 }  // namespace

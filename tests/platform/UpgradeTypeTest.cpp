@@ -97,7 +97,7 @@ TEST(UpgradeTypeTest, NamesRoundTripAndUnknownIdsAreSafe) {
         EXPECT_EQ(UpgradeTypes::getUpgradeType(upgrade.getName()), upgrade) << upgrade.getName();
     }
     EXPECT_EQ(UpgradeTypes::getUpgradeType("U_238_Shells"), UpgradeTypes::U_238_Shells);
-    EXPECT_EQ(UpgradeTypes::getUpgradeType("Hyperdrive"), UpgradeTypes::None);
+    EXPECT_EQ(UpgradeTypes::getUpgradeType("Hyperdrive"), UpgradeTypes::Unknown);
     for (int id : {-1, 18, 63, 5000}) {
         EXPECT_EQ(UpgradeType(id).getName(), "Unknown") << id;
         EXPECT_EQ(UpgradeType(id).mineralPrice(2), 0) << id;
