@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace sim {
 
@@ -150,7 +151,19 @@ void Vision::forChangedShapes(int fx, int fy, int tx, int ty, int range, Add add
     };
     if (fromY == toY) {
         // Most moves stay on the same row of tiles: the shapes' rows line up.
-        for (int row = 0; row < perShape; ++row)
+        int row = 0;
+        if (fromX == toX) {
+            // On the same tile most rows stay the same: skip four equal rows at a time.
+            for (; row + 4 <= perShape; row += 4) {
+                std::uint64_t had, has;
+                std::memcpy(&had, from + row, sizeof had);
+                std::memcpy(&has, to + row, sizeof has);
+                if (had == has) continue;
+                for (int r = row; r < row + 4; ++r)
+                    if (from[r] != to[r]) compareRow(fromY + r - rowReach, from[r], to[r]);
+            }
+        }
+        for (; row < perShape; ++row)
             if (from[row] != to[row] || fromX != toX) compareRow(fromY + row - rowReach, from[row], to[row]);
         return;
     }
