@@ -31,6 +31,8 @@ UnitFacts factsOf(UnitType t) {
     f.dimensionRight = t.dimensionRight();
     f.dimensionDown = t.dimensionDown();
     f.seekRange = t.seekRange();
+    f.sightRange = t.sightRange();
+    f.detector = t.isDetector();
     f.groundWeapon = t.groundWeapon();
     f.airWeapon = t.airWeapon();
     return f;

@@ -30,6 +30,8 @@ struct UnitFacts {
     int dimensionRight = 0;
     int dimensionDown = 0;
     int seekRange = 0;
+    int sightRange = 0;
+    bool detector = false;
     BWAPI::WeaponType groundWeapon;
     BWAPI::WeaponType airWeapon;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "mechanics/UnitFacts.h"
 #include "mechanics/WeaponFacts.h"
 
 namespace sim {
@@ -74,7 +75,7 @@ int UpgradeEffects::weaponMaxRange(WeaponType weapon, const Levels& levels) {
 }
 
 int UpgradeEffects::sightRange(UnitType type, const Levels& levels) {
-    return type.sightRange() + (upgraded(SightUpgrades, type, levels) ? SightBonus : 0);
+    return UnitFacts::of(type).sightRange + (upgraded(SightUpgrades, type, levels) ? SightBonus : 0);
 }
 
 int UpgradeEffects::weaponCooldown(WeaponType weapon, bool stimmed) {
