@@ -242,7 +242,7 @@ Engine::SightShare Engine::shareOf(const SimUnit& u) const {
     share.position = u.position;
     share.sightRange = u.blind ? Abilities::BlindSightRange
                                : UpgradeEffects::sightRange(u.type, players[size_t(u.owner)].upgradeLevels);
-    share.detectionRange = u.type.isDetector() && u.completed && !u.blind ? detectionRange(u.type) : 0;
+    share.detectionRange = UnitFacts::of(u.type).detector && u.completed && !u.blind ? detectionRange(u.type) : 0;
     return share;
 }
 

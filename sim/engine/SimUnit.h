@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "BWAPI.h"
+#include "mechanics/UnitFacts.h"
 
 namespace sim {
 
@@ -91,11 +92,12 @@ struct SimUnit {
     int initialHitPoints = 0;
     bool neutralAtStart = false;
 
-    // Footprint box in pixels, from the type's dimensions.
-    int left() const { return position.x() - type.dimensionLeft(); }
-    int top() const { return position.y() - type.dimensionUp(); }
-    int right() const { return position.x() + type.dimensionRight(); }
-    int bottom() const { return position.y() + type.dimensionDown(); }
+    // Footprint box in pixels, from the type's dimensions (through the flat
+    // facts table: distances between boxes are measured all frame long).
+    int left() const { return position.x() - UnitFacts::of(type).dimensionLeft; }
+    int top() const { return position.y() - UnitFacts::of(type).dimensionUp; }
+    int right() const { return position.x() + UnitFacts::of(type).dimensionRight; }
+    int bottom() const { return position.y() + UnitFacts::of(type).dimensionDown; }
     // The top-left tile of the unit's tile footprint, as the host reports it.
     BWAPI::TilePosition tilePosition() const {
         return BWAPI::TilePosition((position.x() - type.tileWidth() * 16) / 32,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace sim {
 
@@ -32,6 +33,22 @@ int runLast(std::uint16_t packed) { return (packed >> 8) - PackOffset; }
 Vision::Vision(int w, int h)
     : width(w), height(h), sight(size_t(w) * size_t(h), 0), detection(size_t(w) * size_t(h), 0),
       shown(size_t(w) * size_t(h), 0), explored(size_t(w) * size_t(h), 0) {}
+
+// Inline: called for every tile at the rim of every moving disc.
+inline void Vision::seeTile(size_t i) {
+    if (sight[i]++ == 0) {
+        changed = changed || !shown[i];
+        shown[i] = 1;
+        explored[i] = 1;
+    }
+}
+
+inline void Vision::unseeTile(size_t i) {
+    if (sight[i] > 0 && --sight[i] == 0) {
+        changed = changed || shown[i];
+        shown[i] = 0;
+    }
+}
 
 const int* Vision::reachesOf(int range) {
     if (size_t(range) >= reachTables.size()) reachTables.resize(size_t(range) + 1);
@@ -103,25 +120,50 @@ void Vision::forChangedShapes(int fx, int fy, int tx, int ty, int range, Add add
     const int fromX = floorDiv(fx, 32), fromY = floorDiv(fy, 32), toX = floorDiv(tx, 32), toY = floorDiv(ty, 32);
     const std::uint16_t* from = &shapes.rows[size_t(((fy - fromY * 32) * 32 + fx - fromX * 32) * perShape)];
     const std::uint16_t* to = &shapes.rows[size_t(((ty - toY * 32) * 32 + tx - toX * 32) * perShape)];
-    auto clip = [&](std::uint16_t packed, int tileX, int& first, int& last) {
-        if (packed == 0) return false;
-        first = std::max(0, tileX + runFirst(packed));
-        last = std::min(width - 1, tileX + runLast(packed));
-        return first <= last;
-    };
-    // A row whose packed runs differ, or that lies round another tile column.
+    // A row whose packed runs differ, or that lies round another tile column:
+    // the tiles of the new run outside the old one are added, those of the
+    // old run outside the new one taken away.
     auto compareRow = [&](int y, std::uint16_t had, std::uint16_t has) {
         if (y < 0 || y >= height) return;
+        // Runs clipped to the map; an empty run is first > last.
         int a0 = 0, a1 = -1, b0 = 0, b1 = -1;
-        bool seen = clip(had, fromX, a0, a1);
-        bool sees = clip(has, toX, b0, b1);
-        if (seen && sees && a0 == b0 && a1 == b1) return;
-        if (sees) forRunOutside(y, b0, b1, seen, a0, a1, add);
-        if (seen) forRunOutside(y, a0, a1, sees, b0, b1, remove);
+        if (had != 0) {
+            a0 = std::max(0, fromX + runFirst(had));
+            a1 = std::min(width - 1, fromX + runLast(had));
+        }
+        if (has != 0) {
+            b0 = std::max(0, toX + runFirst(has));
+            b1 = std::min(width - 1, toX + runLast(has));
+        }
+        const size_t row = size_t(y) * size_t(width);
+        if (a0 > a1) {
+            for (int x = b0; x <= b1; ++x) add(row + size_t(x));
+            return;
+        }
+        if (b0 > b1) {
+            for (int x = a0; x <= a1; ++x) remove(row + size_t(x));
+            return;
+        }
+        for (int x = b0; x <= std::min(b1, a0 - 1); ++x) add(row + size_t(x));
+        for (int x = std::max(b0, a1 + 1); x <= b1; ++x) add(row + size_t(x));
+        for (int x = a0; x <= std::min(a1, b0 - 1); ++x) remove(row + size_t(x));
+        for (int x = std::max(a0, b1 + 1); x <= a1; ++x) remove(row + size_t(x));
     };
     if (fromY == toY) {
         // Most moves stay on the same row of tiles: the shapes' rows line up.
-        for (int row = 0; row < perShape; ++row)
+        int row = 0;
+        if (fromX == toX) {
+            // On the same tile most rows stay the same: skip four equal rows at a time.
+            for (; row + 4 <= perShape; row += 4) {
+                std::uint64_t had, has;
+                std::memcpy(&had, from + row, sizeof had);
+                std::memcpy(&has, to + row, sizeof has);
+                if (had == has) continue;
+                for (int r = row; r < row + 4; ++r)
+                    if (from[r] != to[r]) compareRow(fromY + r - rowReach, from[r], to[r]);
+            }
+        }
+        for (; row < perShape; ++row)
             if (from[row] != to[row] || fromX != toX) compareRow(fromY + row - rowReach, from[row], to[row]);
         return;
     }
@@ -167,21 +209,6 @@ void Vision::forChangedTiles(int fx, int fy, int fr, int tx, int ty, int tr, Add
         // runs: visit the tiles of one run outside the other, not both runs.
         if (has) forRunOutside(y, b0, b1, had, a0, a1, add);
         if (had) forRunOutside(y, a0, a1, has, b0, b1, remove);
-    }
-}
-
-void Vision::seeTile(size_t i) {
-    if (sight[i]++ == 0) {
-        changed = changed || !shown[i];
-        shown[i] = 1;
-        explored[i] = 1;
-    }
-}
-
-void Vision::unseeTile(size_t i) {
-    if (sight[i] > 0 && --sight[i] == 0) {
-        changed = changed || shown[i];
-        shown[i] = 0;
     }
 }
 

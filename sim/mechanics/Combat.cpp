@@ -43,6 +43,7 @@ Order restingOrder(const SimUnit& u) { return u.type.isBuilding() ? Orders::Noth
 void Combat::step() {
     grid.rebuild(engine);
     size_t players = size_t(engine.playerCount());
+    enemyPlayers = int(players);
     enemies.assign(players * players, 0);
     for (size_t a = 0; a < players; ++a)
         for (size_t b = 0; b < players; ++b) enemies[a * players + b] = engine.isEnemy(int(a), int(b));
@@ -100,11 +101,12 @@ void Combat::pursueOrderedTarget(SimUnit& u) {
 // Fights whatever comes within reach on the way; walks on when nothing does.
 void Combat::attackMove(SimUnit& u) {
     SimUnit* current = engine.unit(u.target);
-    int reach = acquisitionReach(u);
+    const Ranges ranges = rangesOf(u);
+    int reach = acquisitionReach(u, ranges);
     bool keep = current && isTargetable(*current) && canTarget(u.owner, *current) &&
                 WeaponRules::weaponAgainst(u, *current) != WeaponTypes::None &&
                 boxDistance(u, *current) <= reach;
-    SimUnit* t = keep ? current : acquire(u, reach);
+    SimUnit* t = keep ? current : acquire(u, reach, ranges);
     if (t) {
         u.target = t->id;
         engage(u, *t, canMove(u));
@@ -134,7 +136,8 @@ void Combat::guard(SimUnit& u) {
     }
     // Workers at rest defend themselves but go after nobody.
     if (!looks || UnitFacts::of(u.type).worker) return;
-    SimUnit* t = acquire(u, acquisitionReach(u));
+    const Ranges ranges = rangesOf(u);
+    SimUnit* t = acquire(u, acquisitionReach(u, ranges), ranges);
     if (!t) return;
     u.order = Orders::AttackUnit;
     u.orderTarget = u.target = t->id;
@@ -294,11 +297,13 @@ Aim aimOf(WeaponType weapon, bool air, int maxRange) {
 // The best enemy within reach (box to box) that one of the unit's weapons
 // can hit from where it stands: armed units before the rest, then the
 // nearest, then the lowest id. A reach of 0 means the weapons' own range.
-SimUnit* Combat::acquire(const SimUnit& u, int reach) const {
+SimUnit* Combat::acquire(const SimUnit& u, int reach) const { return acquire(u, reach, rangesOf(u)); }
+
+SimUnit* Combat::acquire(const SimUnit& u, int reach, const Ranges& ranges) const {
     const SimUnit& from = *origin(u);
     const UnitFacts& f = UnitFacts::of(WeaponRules::combatType(u));
-    Aim ground = aimOf(f.groundWeapon, false, weapons.maxRange(u, f.groundWeapon));
-    Aim air = aimOf(f.airWeapon, true, weapons.maxRange(u, f.airWeapon));
+    Aim ground = aimOf(f.groundWeapon, false, ranges.ground);
+    Aim air = aimOf(f.airWeapon, true, ranges.air);
     bool mine = u.type == UnitTypes::Terran_Vulture_Spider_Mine;
     int margin = std::max({reach, ground.maxRange, air.maxRange});
     SimUnit* best = nullptr;
@@ -326,14 +331,17 @@ SimUnit* Combat::acquire(const SimUnit& u, int reach) const {
 }
 
 bool Combat::hostile(int a, int b) const {
-    size_t players = size_t(engine.playerCount());
-    if (a < 0 || b < 0 || enemies.size() != players * players) return false;
-    return enemies[size_t(a) * players + size_t(b)] != 0;
+    if (a < 0 || b < 0 || a >= enemyPlayers || b >= enemyPlayers) return false;
+    return enemies[size_t(a) * size_t(enemyPlayers) + size_t(b)] != 0;
 }
 
-int Combat::acquisitionReach(const SimUnit& u) const {
+Combat::Ranges Combat::rangesOf(const SimUnit& u) const {
     const UnitFacts& f = UnitFacts::of(WeaponRules::combatType(u));
-    return std::max({f.seekRange, weapons.maxRange(u, f.groundWeapon), weapons.maxRange(u, f.airWeapon)});
+    return Ranges{weapons.maxRange(u, f.groundWeapon), weapons.maxRange(u, f.airWeapon)};
+}
+
+int Combat::acquisitionReach(const SimUnit& u, const Ranges& ranges) const {
+    return std::max({UnitFacts::of(WeaponRules::combatType(u)).seekRange, ranges.ground, ranges.air});
 }
 
 bool Combat::canTarget(int player, const SimUnit& t) const {

@@ -53,7 +53,14 @@ private:
     void guard(SimUnit& unit);
     void actAsMine(SimUnit& mine);
     bool engage(SimUnit& unit, SimUnit& target, bool mayMove);
+    // Maximum ranges of the unit's two weapons, upgrades included.
+    struct Ranges {
+        int ground = 0;
+        int air = 0;
+    };
+    Ranges rangesOf(const SimUnit& unit) const;
     SimUnit* acquire(const SimUnit& unit, int reach) const;
+    SimUnit* acquire(const SimUnit& unit, int reach, const Ranges& ranges) const;
     void finishAttack(SimUnit& unit);
     void hit(SimUnit& attacker, SimUnit& victim, int damage, BWAPI::DamageType type);
     void splash(SimUnit& attacker, SimUnit& aimedAt, BWAPI::WeaponType weapon, int damage, int hits);
@@ -69,7 +76,7 @@ private:
     bool canMove(const SimUnit& unit) const;
     bool isTargetable(const SimUnit& target) const;
     const SimUnit* origin(const SimUnit& unit) const;
-    int acquisitionReach(const SimUnit& unit) const;
+    int acquisitionReach(const SimUnit& unit, const Ranges& ranges) const;
 
     // A walk to a place that Combat started for a unit's order, so that its
     // end can be told from a walk never begun.
@@ -86,6 +93,7 @@ private:
     int nextBulletId = 0;
     std::vector<GoalWalk> goalWalks;   // by unit id
     std::vector<char> enemies;         // by player pair, as of this frame
+    int enemyPlayers = 0;              // players in that table
 };
 
 }  // namespace sim

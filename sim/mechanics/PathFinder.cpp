@@ -343,16 +343,23 @@ std::vector<int> PathFinder::descend(const Field& field, int start) const {
     const int w = grid.width();
     std::vector<int> tiles{start};
     int node = start;
+    const int h = grid.height();
     while (node != field.goal) {
         int x = node % w, y = node / w;
         int best = -1;
         float bestDistance = field.distance[size_t(node)];
-        forEachStep(grid, x, y, [&](int next, int, int, float) {
-            if (field.distance[size_t(next)] < bestDistance) {
+        // The steps of forEachStep in its order, the distance asked first:
+        // most neighbours lie uphill, and need no check of the ground.
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int nx = x + dx, ny = y + dy;
+                if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                const int next = ny * w + nx;
+                if (!(field.distance[size_t(next)] < bestDistance) || !grid.isFree(nx, ny)) continue;
+                if (dx != 0 && dy != 0 && !(grid.isFree(x + dx, y) && grid.isFree(x, y + dy))) continue;
                 best = next;
                 bestDistance = field.distance[size_t(next)];
             }
-        });
         if (best < 0) break;
         node = best;
         tiles.push_back(node);

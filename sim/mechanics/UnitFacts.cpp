@@ -26,7 +26,13 @@ UnitFacts factsOf(UnitType t) {
     f.maxShields = t.maxShields();
     f.maxEnergy = t.maxEnergy();
     f.halfExtent = std::max({t.dimensionLeft(), t.dimensionRight(), t.dimensionUp(), t.dimensionDown()});
+    f.dimensionLeft = t.dimensionLeft();
+    f.dimensionUp = t.dimensionUp();
+    f.dimensionRight = t.dimensionRight();
+    f.dimensionDown = t.dimensionDown();
     f.seekRange = t.seekRange();
+    f.sightRange = t.sightRange();
+    f.detector = t.isDetector();
     f.groundWeapon = t.groundWeapon();
     f.airWeapon = t.airWeapon();
     return f;

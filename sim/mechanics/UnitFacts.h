@@ -24,7 +24,14 @@ struct UnitFacts {
     int maxShields = 0;
     int maxEnergy = 0;
     int halfExtent = 0;        // the largest distance from its centre to an edge
+    // From its centre to each edge of its box, pixels.
+    int dimensionLeft = 0;
+    int dimensionUp = 0;
+    int dimensionRight = 0;
+    int dimensionDown = 0;
     int seekRange = 0;
+    int sightRange = 0;
+    bool detector = false;
     BWAPI::WeaponType groundWeapon;
     BWAPI::WeaponType airWeapon;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "mechanics/UnitFacts.h"
 #include "mechanics/WeaponFacts.h"
 
 namespace sim {
@@ -40,20 +41,6 @@ const TypeUpgrade SightUpgrades[] = {
     {UnitTypes::Terran_Ghost, UpgradeTypes::Ocular_Implants},
 };
 
-// Range upgrades: the weapon they lengthen and by how many pixels.
-struct RangeUpgrade {
-    WeaponType weapon;
-    UpgradeType upgrade;
-    int bonus;
-};
-
-const RangeUpgrade RangeUpgrades[] = {
-    {WeaponTypes::Gauss_Rifle, UpgradeTypes::U_238_Shells, 32},
-    {WeaponTypes::Hellfire_Missile_Pack, UpgradeTypes::Charon_Boosters, 96},
-    {WeaponTypes::Needle_Spines, UpgradeTypes::Grooved_Spines, 32},
-    {WeaponTypes::Phase_Disruptor, UpgradeTypes::Singularity_Charge, 64},
-};
-
 template <size_t N>
 bool upgraded(const TypeUpgrade (&table)[N], UnitType type, const UpgradeEffects::Levels& levels) {
     for (const TypeUpgrade& t : table)
@@ -83,14 +70,12 @@ int UpgradeEffects::maxEnergy(UnitType type, const Levels& levels) {
 }
 
 int UpgradeEffects::weaponMaxRange(WeaponType weapon, const Levels& levels) {
-    int range = WeaponFacts::of(weapon).maxRange;
-    for (const RangeUpgrade& r : RangeUpgrades)
-        if (r.weapon == weapon && level(levels, r.upgrade) > 0) range += r.bonus;
-    return range;
+    const WeaponFacts& w = WeaponFacts::of(weapon);
+    return w.rangeBonus > 0 && level(levels, w.rangeUpgrade) > 0 ? w.maxRange + w.rangeBonus : w.maxRange;
 }
 
 int UpgradeEffects::sightRange(UnitType type, const Levels& levels) {
-    return type.sightRange() + (upgraded(SightUpgrades, type, levels) ? SightBonus : 0);
+    return UnitFacts::of(type).sightRange + (upgraded(SightUpgrades, type, levels) ? SightBonus : 0);
 }
 
 int UpgradeEffects::weaponCooldown(WeaponType weapon, bool stimmed) {

@@ -1,14 +1,28 @@
 #include "WeaponFacts.h"
 
-#include <vector>
-
 namespace sim {
 
 using namespace BWAPI;
 
 namespace {
 
-std::vector<WeaponFacts> buildTable() {
+// Range upgrades: the weapon they lengthen and by how many pixels.
+struct RangeUpgrade {
+    WeaponType weapon;
+    UpgradeType upgrade;
+    int bonus;
+};
+
+const RangeUpgrade RangeUpgrades[] = {
+    {WeaponTypes::Gauss_Rifle, UpgradeTypes::U_238_Shells, 32},
+    {WeaponTypes::Hellfire_Missile_Pack, UpgradeTypes::Charon_Boosters, 96},
+    {WeaponTypes::Needle_Spines, UpgradeTypes::Grooved_Spines, 32},
+    {WeaponTypes::Phase_Disruptor, UpgradeTypes::Singularity_Charge, 64},
+};
+
+}  // namespace
+
+std::vector<WeaponFacts> WeaponFacts::buildTable() {
     std::vector<WeaponFacts> table;
     for (WeaponType w : WeaponTypes::allWeaponTypes()) {
         if (size_t(w.getID()) >= table.size()) table.resize(size_t(w.getID()) + 1);
@@ -21,17 +35,14 @@ std::vector<WeaponFacts> buildTable() {
         f.mechanicalOnly = w.targetsMechanical();
         f.minRange = w.minRange();
         f.maxRange = w.maxRange();
+        for (const RangeUpgrade& r : RangeUpgrades)
+            if (r.weapon == w) {
+                f.rangeUpgrade = r.upgrade;
+                f.rangeBonus = r.bonus;
+            }
     }
+    table.push_back(WeaponFacts());
     return table;
-}
-
-}  // namespace
-
-const WeaponFacts& WeaponFacts::of(WeaponType weapon) {
-    static const std::vector<WeaponFacts> table = buildTable();
-    static const WeaponFacts none;
-    size_t id = size_t(weapon.getID());
-    return id < table.size() ? table[id] : none;
 }
 
 }  // namespace sim

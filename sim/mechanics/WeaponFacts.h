@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "BWAPI.h"
 
 namespace sim {
@@ -13,8 +15,20 @@ struct WeaponFacts {
     bool mechanicalOnly = false;
     int minRange = 0;
     int maxRange = 0;
+    // The upgrade that lengthens the weapon, and by how many pixels (0: none).
+    BWAPI::UpgradeType rangeUpgrade = BWAPI::UpgradeTypes::None;
+    int rangeBonus = 0;
 
-    static const WeaponFacts& of(BWAPI::WeaponType weapon);
+    // Inline: asked for several times per unit and frame.
+    static const WeaponFacts& of(BWAPI::WeaponType weapon) {
+        static const std::vector<WeaponFacts> table = buildTable();
+        size_t id = size_t(weapon.getID());
+        return id < table.size() ? table[id] : table.back();
+    }
+
+private:
+    // By weapon id, with a last row of no weapon for ids outside the table.
+    static std::vector<WeaponFacts> buildTable();
 };
 
 }  // namespace sim

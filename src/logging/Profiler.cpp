@@ -12,12 +12,17 @@ Profiler::~Profiler() {
     timers.clear();
 }
 
-Timer* Profiler::startTimer(const std::string& label) {
-    std::unique_ptr<Timer>& timer = timers[label];
-    if (!timer) timer = std::make_unique<Timer>();
-    timer->startAt(Timer::clockTicks());
-    return timer.get();
+template <class Label>
+Timer* Profiler::start(const Label& label) {
+    auto found = timers.find(label);
+    if (found == timers.end()) found = timers.emplace(label, std::make_unique<Timer>()).first;
+    found->second->startAt(Timer::clockTicks());
+    return found->second.get();
 }
+
+Timer* Profiler::startTimer(const std::string& label) { return start(label); }
+
+Timer* Profiler::startTimer(const char* label) { return start(label); }
 
 const Timer* Profiler::findTimer(const std::string& label) const {
     auto found = timers.find(label);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +21,8 @@ public:
     // Starts the label's timer, creating it on first use. The caller stops
     // the returned timer when the labelled work is done.
     Timer* startTimer(const std::string& label);
+    // The same for a literal label, without building a string each frame.
+    Timer* startTimer(const char* label);
 
     // The label's timer, or null when the label was never started.
     const Timer* findTimer(const std::string& label) const;
@@ -28,7 +31,11 @@ public:
     static std::string reportLine(const std::string& label, const Timer& timer);
 
 private:
+    template <class Label>
+    Timer* start(const Label& label);
+
     AiLogger* logger;
-    // std::string compares byte-wise, so the report lists capitals first.
-    std::map<std::string, std::unique_ptr<Timer>> timers;
+    // std::string compares byte-wise, so the report lists capitals first;
+    // the transparent order finds a literal label without copying it.
+    std::map<std::string, std::unique_ptr<Timer>, std::less<>> timers;
 };

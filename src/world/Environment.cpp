@@ -332,17 +332,50 @@ Taskset Environment::assaultTasksAbove(double priority) const {
         [&](Task* task) { return task->hasType(TaskType::AssaultSector) && task->priority > priority; });
 }
 
-AgentMap Environment::completedAgents(int agentType) const {
-    return agentsWhere([&](Agent* agent) { return agent->hasType(agentType) && agent->isUsable(); });
+template <class Keep>
+int Environment::countAgentsWhere(Keep keep) const {
+    int count = 0;
+    for (const auto& entry : agentsByUnit)
+        if (keep(entry.second)) ++count;
+    return count;
 }
+
+namespace {
+
+// Which agents the completed-agent queries keep; the collections and the
+// counts ask the same.
+auto completedOfType(int agentType) {
+    return [agentType](const Agent* agent) { return agent->hasType(agentType) && agent->isUsable(); };
+}
+
+auto completedOfUnitType(UnitType type) {
+    return [type](const Agent* agent) { return agent->unit->getType() == type && agent->isUsable(); };
+}
+
+auto completedHolding(int taskType) {
+    return [taskType](const Agent* agent) {
+        return agent->task && agent->task->hasType(taskType) && agent->isUsable();
+    };
+}
+
+}  // namespace
+
+AgentMap Environment::completedAgents(int agentType) const { return agentsWhere(completedOfType(agentType)); }
 
 AgentMap Environment::completedAgentsOfUnitType(UnitType type) const {
-    return agentsWhere([&](Agent* agent) { return agent->unit->getType() == type && agent->isUsable(); });
+    return agentsWhere(completedOfUnitType(type));
 }
 
-AgentMap Environment::completedAgentsHolding(int taskType) const {
-    return agentsWhere(
-        [&](Agent* agent) { return agent->task && agent->task->hasType(taskType) && agent->isUsable(); });
+AgentMap Environment::completedAgentsHolding(int taskType) const { return agentsWhere(completedHolding(taskType)); }
+
+int Environment::countCompletedAgents(int agentType) const { return countAgentsWhere(completedOfType(agentType)); }
+
+int Environment::countCompletedAgentsOfUnitType(UnitType type) const {
+    return countAgentsWhere(completedOfUnitType(type));
+}
+
+int Environment::countCompletedAgentsHolding(int taskType) const {
+    return countAgentsWhere(completedHolding(taskType));
 }
 
 AgentMap Environment::agentsNear(Position position) const {
@@ -367,7 +400,7 @@ BaseAgent* Environment::nearestCompletedBase(Position position) const {
 }
 
 int Environment::missingWorkers() const {
-    return std::max(0, wantedWorkers - int(completedAgents(AgentType::Worker).size()));
+    return std::max(0, wantedWorkers - countCompletedAgents(AgentType::Worker));
 }
 
 int Environment::combatUnits() const {

@@ -94,6 +94,10 @@ public:
     AgentMap completedAgentsOfUnitType(BWAPI::UnitType type) const;
     // Agents with a finished unit holding a task of the type code.
     AgentMap completedAgentsHolding(int taskType) const;
+    // How many agents the three queries above would return, without building the collection.
+    int countCompletedAgents(int agentType) const;
+    int countCompletedAgentsOfUnitType(BWAPI::UnitType type) const;
+    int countCompletedAgentsHolding(int taskType) const;
     // Every agent, finished or not, whose unit is less than 400 pixels away.
     AgentMap agentsNear(BWAPI::Position position) const;
     // The finished base nearest to the position (the first of equals), or null.
@@ -188,4 +192,6 @@ private:
     Taskset tasksWhere(Keep keep) const;
     template <class Keep>
     AgentMap agentsWhere(Keep keep) const;
+    template <class Keep>
+    int countAgentsWhere(Keep keep) const;
 };

@@ -39,7 +39,9 @@ void keepExactly(UnitMemoryset& subset, const UnitMemoryset& all, Wanted wanted)
             kept = subset.erase(kept);
         }
     }
-    subset.erase(kept, subset.end());
+    // Most sectors hold no minerals, geysers or enemies: an empty tail is
+    // left alone rather than handed to the range erase.
+    if (kept != subset.end()) subset.erase(kept, subset.end());
 }
 
 }  // namespace

@@ -100,6 +100,14 @@ TEST_F(ProfilerTest, FindsOnlyLabelsThatWereStarted) {
     EXPECT_EQ(profiler.findTimer("Environment refresh"), nullptr);
 }
 
+TEST_F(ProfilerTest, ALiteralLabelAndTheSameLabelAsAStringShareOneTimer) {
+    Profiler profiler(nullptr);
+    Timer* literal = profiler.startTimer("Adjuntant process");
+    EXPECT_EQ(profiler.startTimer(std::string("Adjuntant process")), literal);
+    EXPECT_EQ(profiler.startTimer("Adjuntant process"), literal);
+    EXPECT_NE(profiler.startTimer("Adjuntant"), literal);
+}
+
 TEST(TimerTest, StartingClearsTheLastSpanButKeepsTheLongest) {
     Timer timer;
     timer.startAt(100);

@@ -221,6 +221,9 @@ TEST_F(EnvironmentTest, UnfinishedUnitsAreCountedOnlyByAgentsNear) {
         EXPECT_TRUE(e.completedAgents(AgentType::Base).empty());
         EXPECT_TRUE(e.completedAgentsOfUnitType(UnitTypes::Terran_SCV).empty());
         EXPECT_TRUE(e.completedAgentsHolding(TaskType::Any).empty());
+        EXPECT_EQ(e.countCompletedAgents(AgentType::Worker), 0);
+        EXPECT_EQ(e.countCompletedAgentsOfUnitType(UnitTypes::Terran_SCV), 0);
+        EXPECT_EQ(e.countCompletedAgentsHolding(TaskType::Any), 0);
         EXPECT_EQ(e.nearestCompletedBase(Position(500, 500)), nullptr);
         EXPECT_EQ(e.agentsNear(Position(600, 500)).size(), 2u);
     }
@@ -242,6 +245,12 @@ TEST_F(EnvironmentTest, AgentQueriesSelectByAgentCodeUnitTypeAndHeldTask) {
     EXPECT_EQ(env().completedAgentsHolding(TaskType::AttackUnit),
               (AgentMap{{marineAgent->unit, marineAgent}}));
     EXPECT_TRUE(env().completedAgentsHolding(TaskType::Build).empty());
+    // The counts agree with the collections.
+    EXPECT_EQ(env().countCompletedAgents(AgentType::Attacker), 2);
+    EXPECT_EQ(env().countCompletedAgents(AgentType::Building), 1);
+    EXPECT_EQ(env().countCompletedAgentsOfUnitType(UnitTypes::Terran_Marine), 1);
+    EXPECT_EQ(env().countCompletedAgentsHolding(TaskType::AttackUnit), 1);
+    EXPECT_EQ(env().countCompletedAgentsHolding(TaskType::Build), 0);
 }
 
 TEST_F(EnvironmentTest, AgentsNearAreThoseLessThan400PixelsAway) {

@@ -32,7 +32,7 @@ void AddonBuildTask::setAddonPriority() { priority = economyPriority(AddonNeed);
 
 bool AddonBuildTask::prerequisitesReady(Environment* environment, UnitType addonType) {
     for (const auto& entry : addonType.requiredUnits())
-        if (environment->completedAgentsOfUnitType(entry.first).empty()) return false;
+        if (environment->countCompletedAgentsOfUnitType(entry.first) == 0) return false;
     return true;
 }
 

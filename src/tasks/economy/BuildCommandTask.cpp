@@ -16,7 +16,7 @@ constexpr int ArmyNeeded = 10;
 constexpr int IdleFieldsPerBase = 4;
 constexpr int GatherersPerField = 3;
 
-int bases(Environment* environment) { return int(environment->completedAgents(AgentType::Base).size()); }
+int bases(Environment* environment) { return environment->countCompletedAgents(AgentType::Base); }
 
 }  // namespace
 

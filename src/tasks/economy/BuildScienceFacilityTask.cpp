@@ -20,7 +20,7 @@ void BuildScienceFacilityTask::generate(Environment* environment) {
     if (!isGeneratorFrame(100)) return;
     if (ready(environment, UnitTypes::Terran_Starport) == 0) return;
     if (environment->combatUnits() < ArmyNeeded) return;
-    if (int(environment->completedAgents(AgentType::Base).size()) < BasesNeeded) return;
+    if (environment->countCompletedAgents(AgentType::Base) < BasesNeeded) return;
     createSingle<BuildScienceFacilityTask>(environment, UnitTypes::Terran_Science_Facility,
                                            TaskType::BuildScienceFacility);
 }

@@ -194,7 +194,7 @@ void BuildTask::launch(Environment* environment, BuildTask* task) {
 }
 
 int BuildTask::ready(Environment* environment, UnitType type) {
-    return int(environment->completedAgentsOfUnitType(type).size());
+    return environment->countCompletedAgentsOfUnitType(type);
 }
 
 int BuildTask::live(Environment* environment, int code) { return int(environment->tasksOfType(code).size()); }
@@ -202,7 +202,7 @@ int BuildTask::live(Environment* environment, int code) { return int(environment
 int BuildTask::depots(Environment* environment) { return ready(environment, UnitTypes::Terran_Supply_Depot); }
 
 int BuildTask::mineralGatherers(Environment* environment) {
-    return int(environment->completedAgentsHolding(TaskType::RecollectMin).size());
+    return environment->countCompletedAgentsHolding(TaskType::RecollectMin);
 }
 
 int BuildTask::earlier(int code) const {

@@ -45,7 +45,7 @@ void RecollectTask::updateDesiredWorkers() {
     double places = double(environment->wantedMineralWorkers) + double(environment->wantedGasWorkers);
     double ours = minerals ? environment->wantedMineralWorkers : environment->wantedGasWorkers;
     double share = places > 0 ? ours / places : 0.0;
-    int workers = int(environment->completedAgents(AgentType::Worker).size());
+    int workers = environment->countCompletedAgents(AgentType::Worker);
     desiredWorkers = std::min(std::max(int(share * workers), 1), maxWorkers);
 }
 
@@ -57,8 +57,8 @@ std::vector<BaseAgent*> RecollectTask::landedBases(Environment* environment) {
 }
 
 RecollectTask::Gatherers RecollectTask::gatherers() const {
-    return {double(environment->completedAgentsHolding(TaskType::RecollectGas).size()),
-            double(environment->completedAgentsHolding(TaskType::RecollectMin).size()), double(agents.size())};
+    return {double(environment->countCompletedAgentsHolding(TaskType::RecollectGas)),
+            double(environment->countCompletedAgentsHolding(TaskType::RecollectMin)), double(agents.size())};
 }
 
 void RecollectTask::updateNeedsMoreUnits() { needsMoreUnits = int(agents.size()) < desiredWorkers; }

@@ -8,7 +8,7 @@ TrainMarineTask::TrainMarineTask(Environment* environment) : TrainTask(UnitTypes
 
 // One open order for each finished producer.
 void TrainMarineTask::generate(Environment* environment) {
-    int producers = int(environment->completedAgentsOfUnitType(UnitTypes::Terran_Barracks).size());
+    int producers = environment->countCompletedAgentsOfUnitType(UnitTypes::Terran_Barracks);
     createUpTo<TrainMarineTask>(environment, TaskType::TrainMarine, producers);
 }
 

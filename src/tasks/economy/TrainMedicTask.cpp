@@ -11,7 +11,7 @@ namespace {
 constexpr int MarinesPerMedic = 8;
 
 int finished(Environment* environment, UnitType type) {
-    return int(environment->completedAgentsOfUnitType(type).size());
+    return environment->countCompletedAgentsOfUnitType(type);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ TrainSiegeTankTask::TrainSiegeTankTask(Environment* environment) : TrainTask(Uni
 
 // One open order for each finished producer.
 void TrainSiegeTankTask::generate(Environment* environment) {
-    int producers = int(environment->completedAgentsOfUnitType(UnitTypes::Terran_Machine_Shop).size());
+    int producers = environment->countCompletedAgentsOfUnitType(UnitTypes::Terran_Machine_Shop);
     createUpTo<TrainSiegeTankTask>(environment, TaskType::TrainSiegeTank, producers);
 }
 

@@ -38,8 +38,8 @@ double TrainTask::supplyShare() const {
 }
 
 double TrainTask::armyWeight() const {
-    double workers = double(environment->completedAgents(AgentType::Worker).size());
-    double attackers = double(environment->completedAgents(AgentType::Attacker).size());
+    double workers = double(environment->countCompletedAgents(AgentType::Worker));
+    double attackers = double(environment->countCompletedAgents(AgentType::Attacker));
     double lost = environment->totalLostUnits;
     double lostOfType = environment->lostUnitsOfType(trainType);
     return supplyShare() * 100 * std::max(19 * workers - 10 * attackers, 0.0) * (lost - lostOfType + 20) /

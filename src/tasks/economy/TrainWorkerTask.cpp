@@ -19,8 +19,8 @@ TrainWorkerTask::TrainWorkerTask(Environment* environment)
 // Never more open orders than bases, none past 60 workers, and only while
 // the gathering and build tasks want workers.
 void TrainWorkerTask::generate(Environment* environment) {
-    int workers = int(environment->completedAgents(AgentType::Worker).size());
-    int bases = int(environment->completedAgents(AgentType::Base).size());
+    int workers = environment->countCompletedAgents(AgentType::Worker);
+    int bases = environment->countCompletedAgents(AgentType::Base);
     int live = int(environment->tasksOfType(TaskType::TrainWorker).size());
     int missing = std::min(MaxWorkers - workers, std::min(environment->missingWorkers(), bases) - live);
     for (int i = 0; i < missing; ++i) environment->addTask(new TrainWorkerTask(environment));

@@ -8,7 +8,7 @@ TrainWraithTask::TrainWraithTask(Environment* environment) : TrainTask(UnitTypes
 
 // One open order for each finished producer.
 void TrainWraithTask::generate(Environment* environment) {
-    int producers = int(environment->completedAgentsOfUnitType(UnitTypes::Terran_Starport).size());
+    int producers = environment->countCompletedAgentsOfUnitType(UnitTypes::Terran_Starport);
     createUpTo<TrainWraithTask>(environment, TaskType::TrainWraith, producers);
 }
 

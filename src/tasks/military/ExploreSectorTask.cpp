@@ -35,8 +35,8 @@ double sectorWeight(const MapSector* sector) {
 // One per completed Comsat Station plus one per 20 workers beyond 6, any
 // part of 20 counting as a whole task.
 int wantedTasks(const Environment* environment) {
-    const int comsats = int(environment->completedAgentsOfUnitType(UnitTypes::Terran_Comsat_Station).size());
-    const int extraWorkers = int(environment->completedAgents(AgentType::Worker).size()) - WorkersBeforeScouting;
+    const int comsats = environment->countCompletedAgentsOfUnitType(UnitTypes::Terran_Comsat_Station);
+    const int extraWorkers = environment->countCompletedAgents(AgentType::Worker) - WorkersBeforeScouting;
     const int byWorkers = extraWorkers > 0 ? (extraWorkers + WorkersPerTask - 1) / WorkersPerTask : 0;
     return comsats + byWorkers;
 }
@@ -129,7 +129,7 @@ void ExploreSectorTask::markQuadrantExplored() {
 void ExploreSectorTask::updatePriority() {
     const double earlier =
         double(environment->tasksOfTypeCreatedBefore(TaskType::ExploreSector, createdFrame).size());
-    const double explorers = double(environment->completedAgents(AgentType::Explorer).size());
+    const double explorers = double(environment->countCompletedAgents(AgentType::Explorer));
     const double x = std::max(explorers - 10.0 * earlier, 0.0) * sectorWeight(sector);
     priority = x / (x + 1000.0) * 10.0 + 70.0;
 }
