@@ -10,6 +10,9 @@ class TypeId {
 public:
     constexpr explicit TypeId(int id) : value(id) {}
     constexpr int getID() const { return value; }
+    // A type reads as its id where a number is wanted (a switch, an index),
+    // as the real host's types do.
+    constexpr operator int() const { return value; }
     constexpr bool operator==(const Derived& o) const { return value == o.getID(); }
     constexpr bool operator!=(const Derived& o) const { return value != o.getID(); }
     constexpr bool operator<(const Derived& o) const { return value < o.getID(); }
