@@ -7,7 +7,7 @@ JOBS       ?= $(shell nproc)
 PACKAGES   := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev \
               zlib1g-dev nodejs npm chromium parallel
 
-.PHONY: all deps build play test sanitize bench clean viewer-test-deps real-host-check windows windows-check dist
+.PHONY: all deps build play test sanitize bench clean viewer-test-deps real-host-check windows windows-check dist examples
 
 all: build
 
@@ -31,6 +31,12 @@ build: deps
 
 play: build
 	./$(BUILD)/quorbital play
+
+# The example bots of examples/, each a module library in $(BUILD)/examples.
+examples: deps
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
+	cmake --build $(BUILD) -j$(JOBS) --target examples quorbital
+	@ls $(BUILD)/examples/*.so
 
 # The browser tests' npm packages, pinned by tests/viewer/package-lock.json,
 # go into the build folder; installed again only when the lock changes.
@@ -80,7 +86,11 @@ real-host-check:
 	echo "real-host-check: $$(echo $$sources | wc -w) sources against $(BWAPI_INCLUDE)"; \
 	printf '%s\n' $$sources | xargs -P $(JOBS) -n 8 $(CXX) -std=c++17 -fsyntax-only -Wall -Wextra -pedantic -Werror=vla \
 	  -include $(CURDIR)/compat/IdOrderedSet.h -isystem "$(BWAPI_INCLUDE)" -I src \
-	  && echo "real-host-check: every bot source compiles against the real host's headers"
+	  && echo "real-host-check: every bot source compiles against the real host's headers" \
+	  && examples=$$(find examples -name '*.cpp' -not -name 'LinuxEntry.cpp' | sort) \
+	  && printf '%s\n' $$examples | xargs -P $(JOBS) -n 8 $(CXX) -std=c++17 -fsyntax-only -Wall -Wextra -Werror=vla \
+	       -isystem "$(BWAPI_INCLUDE)" \
+	  && echo "real-host-check: the example bots compile unchanged against the real host's headers"
 
 # The module library and the program for 32-bit Windows, built with MinGW-w64.
 windows:

@@ -18,6 +18,7 @@
 #include "MatchOptions.h"
 #include "ModuleLibrary.h"
 #include "RecordFile.h"
+#include "SeatChoice.h"
 #include "ShardMerge.h"
 #include "WholeNumber.h"
 #include "WinRateTable.h"
@@ -79,7 +80,7 @@ BatchCommand::BatchCommand(CLI::App& app) {
     batchCommand->add_option("--jobs", jobsText, "matches played at once (default: the number of cores)");
     batchCommand->add_option("--shard", shardText, "K/N: play only the K-th of N slices of the batch");
     batchCommand->add_option("--max-frames", maxFramesText, "frames until a match is a draw");
-    batchCommand->add_option("--bot", bot, "who plays the first seat (default: quorbital)");
+    batchCommand->add_option("--bot", bot, "who plays the first seat: a name or a module library's path (default: quorbital)");
     batchCommand->add_option("--module", modulePath, "the module library to load");
     batchCommand->add_option("--json", jsonPath, "write the table and every match record to this file");
     batchCommand->add_flag("--quiet", quiet, "no progress line");
@@ -122,10 +123,12 @@ std::string BatchCommand::checkPlan(const BatchPlan& plan, std::vector<std::stri
                                     std::vector<std::string>& inputs) const {
     std::set<std::string> seen;
     for (const std::string& ai : plan.opponents) {
-        if (!sim::OpponentCatalog::exists(ai)) return "unknown opponent " + sim::quotedText(ai) + " (see 'quorbital opponents')";
+        std::string unknown = SeatChoice::problem(ai);
+        if (!unknown.empty()) return unknown;
         if (!seen.insert(ai).second) return "--opponents names " + ai + " twice";
     }
-    if (!sim::OpponentCatalog::exists(plan.bot)) return "unknown opponent " + sim::quotedText(plan.bot) + " (see 'quorbital opponents')";
+    std::string unknown = SeatChoice::problem(plan.bot);
+    if (!unknown.empty()) return unknown;
     std::set<std::string> mapFiles;
     for (const std::string& map : plan.maps) {
         if (map.empty()) return "--maps wants map names or files";
@@ -137,10 +140,13 @@ std::string BatchCommand::checkPlan(const BatchPlan& plan, std::vector<std::stri
         mapNames.push_back(loaded.map.name);
         inputs.push_back(loaded.map.fileName);
     }
-    bool botPlays = plan.bot == "quorbital" || seen.count("quorbital") > 0;
-    if (botPlays) {
-        // Only loaded here, never started: a module that crashes must take down its matches, not the batch.
-        std::string path = modulePath.empty() ? ModuleLibrary::defaultPath() : modulePath;
+    // Each library once, only loaded here, never started: a module that
+    // crashes must take down its matches, not the batch.
+    std::set<std::string> libraries;
+    seen.insert(plan.bot);
+    for (const std::string& ai : seen) {
+        std::string path = SeatChoice::libraryFor(ai, modulePath);
+        if (path.empty() || !libraries.insert(path).second) continue;
         std::string error;
         if (!ModuleLibrary::load(path, error)) return error;
         inputs.push_back(path);

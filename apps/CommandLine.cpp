@@ -176,8 +176,8 @@ int CommandLine::run(int argc, const char* const* argv) {
     std::vector<std::string> chat;
     CLI::App* playCommand = app.add_subcommand("play", "Play one match and print what the bot says");
     CLI::Option* mapOption = playCommand->add_option("--map", options.map, "bundled map name or .qmap file");
-    playCommand->add_option("--bot", options.bot, "who plays the first seat (default: quorbital)");
-    playCommand->add_option("--opponent", options.opponent, "who plays the second seat (default: idle)");
+    playCommand->add_option("--bot", options.bot, "who plays the first seat: a name or a module library's path (default: quorbital)");
+    playCommand->add_option("--opponent", options.opponent, "who plays the second seat: a name or a module library's path (default: idle)");
     std::string seedText = std::to_string(options.seed);
     std::string maxFramesText = std::to_string(options.maxFrames);
     playCommand->add_option("--seed", seedText, "seed of the match (default: 1)");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "SeatChoice.h"
 #include "Trace.h"
 #include "engine/MessageText.h"
 #include "map/MapCatalog.h"
@@ -17,10 +18,8 @@ Match::~Match() { seats.clear(); }
 
 bool Match::prepare(std::string& error) {
     for (const std::string& ai : {settings.bot, settings.opponent}) {
-        if (!sim::OpponentCatalog::exists(ai)) {
-            error = "unknown opponent " + sim::quotedText(ai) + " (see 'quorbital opponents')";
-            return false;
-        }
+        error = SeatChoice::problem(ai);
+        if (!error.empty()) return false;
     }
     if (settings.maxFrames <= 0) {
         error = "--max-frames must be a positive number of frames";
@@ -32,8 +31,8 @@ bool Match::prepare(std::string& error) {
         return false;
     }
     std::vector<sim::PlayerSetup> players = {
-        {sim::OpponentCatalog::displayName(settings.bot), Races::Terran},
-        {sim::OpponentCatalog::displayName(settings.opponent), Races::Terran}};
+        {SeatChoice::displayName(settings.bot), Races::Terran},
+        {SeatChoice::displayName(settings.opponent), Races::Terran}};
     if (players[0].name == players[1].name) players[1].name += " 2";
     inputs.push_back(loaded.map.fileName);
     host = std::make_unique<sim::Engine>(std::move(loaded.map), players);
@@ -55,8 +54,8 @@ sim::MapLoadResult Match::loadMap(const std::string& map) {
 bool Match::seat(int player, const std::string& ai, std::string& error) {
     Seat& s = seats[size_t(player)];
     s.ai = ai;
-    if (ai == "quorbital") {
-        std::string path = settings.modulePath.empty() ? ModuleLibrary::defaultPath() : settings.modulePath;
+    std::string path = SeatChoice::libraryFor(ai, settings.modulePath);
+    if (!path.empty()) {
         inputs.push_back(path);
         s.library = ModuleLibrary::load(path, error);
         if (!s.library) return false;

@@ -7,6 +7,7 @@
 #include "CompressedText.h"
 #include "PageServer.h"
 #include "RecordFile.h"
+#include "ReplayPack.h"
 #include "ViewerPage.h"
 #include "ViewerTrace.h"
 #include "engine/MessageText.h"
@@ -59,9 +60,11 @@ int ViewCommand::run() {
     std::string text;
     std::string packed;
     std::string error;
-    if (!ViewerTrace::read(tracePath, text, error) || !CompressedText::gzipBase64(text, packed, error))
-        return fail(error);
+    std::string replay;
+    if (!ViewerTrace::read(tracePath, text, error)) return fail(error);
+    if (!ReplayPack::pack(text, replay, error)) return fail(sim::escapedText(tracePath) + ": " + error);
     std::string().swap(text);
+    if (!CompressedText::gzipBase64(replay, packed, error)) return fail(error);
     std::string page = ViewerPage::html(packed);
     return serving ? serve(page, port) : writeFile(page);
 }

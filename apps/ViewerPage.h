@@ -2,11 +2,11 @@
 #include <string>
 
 // The replay page as one self-contained HTML file: the page's own files, the
-// unit types' sizes and prices, and a checked trace (see ViewerTrace),
-// packed by CompressedText.
+// unit types' sizes and prices, and the replay of a checked trace (see
+// ViewerTrace and ReplayPack), packed by CompressedText.
 class ViewerPage {
 public:
-    // `packedTrace`: the trace's text as CompressedText packs it.
+    // `packedTrace`: the trace's replay as CompressedText packs it.
     static std::string html(const std::string& packedTrace);
 
     // Per unit type id: box, sight, hit points, kind and price, as the page draws and counts them.

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/MessageText.h"
@@ -128,7 +127,10 @@ bool ViewerTrace::read(const std::string& path, std::string& text, std::string& 
         error = sim::escapedText(path) + ": cannot read: " + std::strerror(errno);
         return false;
     }
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // In one piece: a one-hour trace is a hundred megabytes.
+    text.clear();
+    char piece[1 << 16];
+    while (in.read(piece, sizeof piece) || in.gcount() > 0) text.append(piece, std::size_t(in.gcount()));
     if (in.bad()) {
         error = sim::escapedText(path) + ": cannot read";
         return false;

@@ -35,6 +35,7 @@
   // charts' series.
 
   const FRAME_CACHE = 96;
+  const PANEL_INTERVAL_MS = 100;
 
   function isObject(v) {
     return v !== null && typeof v === 'object' && !Array.isArray(v);
@@ -58,6 +59,33 @@
       if (isLast) throw new TraceError('The trace is truncated: its last line (' + number + ') is cut short.');
       throw new TraceError('Line ' + number + ' of the trace is not JSON, so this is not a trace.');
     }
+  }
+
+  // The header's checks and the columns the page reads, for both forms.
+  function takeHeader(target, header) {
+    if (!isObject(header) || header.format !== 'quorbital-trace') {
+      throw new TraceError('This is not a Quorbital trace: its first line is not a trace header.');
+    }
+    if (header.version !== TRACE_VERSION) {
+      throw new TraceError('This trace is of version ' + String(header.version) + '; this page reads version ' +
+        TRACE_VERSION + '. Write the page again with the quorbital program that made the trace.');
+    }
+    const map = header.map;
+    if (!isObject(map) || !Number.isInteger(map.width) || !Number.isInteger(map.height) ||
+        !Array.isArray(map.tiles) || map.tiles.length !== map.height) {
+      throw new TraceError('The trace header\'s map is incomplete.');
+    }
+    if (!Array.isArray(header.players) || header.players.length === 0) {
+      throw new TraceError('The trace header names no players.');
+    }
+    if (!isObject(header.types) || !isObject(header.orders)) throw new TraceError('The trace header lacks its names.');
+    target.header = header;
+    target.map = map;
+    target.players = header.players;
+    target.unitCol = columnsOf(header, 'unitColumns', ['id', 'type', 'owner', 'x', 'y', 'hp', 'sh', 'en', 'order', 'target', 'seen']);
+    target.taskCol = columnsOf(header, 'taskColumns', ['id', 'name', 'priority', 'status', 'message', 'agents']);
+    target.textCol = columnsOf(header, 'textColumns', ['frame', 'player', 'text']);
+    target.drawCol = columnsOf(header, 'drawColumns', ['player', 'shape', 'coords', 'x1', 'y1', 'x2', 'y2', 'x3', 'y3', 'color', 'solid', 'size', 'text']);
   }
 
   const FRAME_PREFIX = Array.from('{"frame":', (c) => c.charCodeAt(0));
@@ -93,29 +121,7 @@
       if (count === 0) throw new TraceError('The file is empty: it holds no trace.');
       const lineText = (k) => decoder.decode(bytes.subarray(starts[k], k + 1 < count ? starts[k + 1] - 1 : endsWithNewline ? bytes.length - 1 : bytes.length));
       const header = parseLine(lineText(0), 1, count === 1 && !endsWithNewline);
-      if (!isObject(header) || header.format !== 'quorbital-trace') {
-        throw new TraceError('This is not a Quorbital trace: its first line is not a trace header.');
-      }
-      if (header.version !== TRACE_VERSION) {
-        throw new TraceError('This trace is of version ' + String(header.version) + '; this page reads version ' +
-          TRACE_VERSION + '. Write the page again with the quorbital program that made the trace.');
-      }
-      const map = header.map;
-      if (!isObject(map) || !Number.isInteger(map.width) || !Number.isInteger(map.height) ||
-          !Array.isArray(map.tiles) || map.tiles.length !== map.height) {
-        throw new TraceError('The trace header\'s map is incomplete.');
-      }
-      if (!Array.isArray(header.players) || header.players.length === 0) {
-        throw new TraceError('The trace header names no players.');
-      }
-      if (!isObject(header.types) || !isObject(header.orders)) throw new TraceError('The trace header lacks its names.');
-      this.header = header;
-      this.map = map;
-      this.players = header.players;
-      this.unitCol = columnsOf(header, 'unitColumns', ['id', 'type', 'owner', 'x', 'y', 'hp', 'sh', 'en', 'order', 'target', 'seen']);
-      this.taskCol = columnsOf(header, 'taskColumns', ['id', 'name', 'priority', 'status', 'message', 'agents']);
-      this.textCol = columnsOf(header, 'textColumns', ['frame', 'player', 'text']);
-      this.drawCol = columnsOf(header, 'drawColumns', ['player', 'shape', 'coords', 'x1', 'y1', 'x2', 'y2', 'x3', 'y3', 'color', 'solid', 'size', 'text']);
+      takeHeader(this, header);
       const last = count > 1 ? parseLine(lineText(count - 1), count, !endsWithNewline) : null;
       if (!isObject(last) || !('result' in last)) {
         throw new TraceError('The trace is truncated: it ends without its result line.');
@@ -159,6 +165,174 @@
         this.cache.set(i, line);
       }
       return line;
+    }
+
+    unitsAt(i) { return this.frame(i).units; }
+    tasksAt(i) { return this.frame(i).tasks; }
+    // The frame's text, chat or drawing rows.
+    listAt(kind, i) { return this.frame(i)[kind]; }
+  }
+
+  // ---- the page's own form of a trace (written by quorbital view) -----------
+  //
+  // An index (header, frame numbers, the charts' series, the distinct task
+  // rows and text lists) and two streams of numbers: each frame's units as
+  // the changes since the frame before, whole every keyEvery-th frame, and
+  // each frame's tasks as numbers of task rows. A frame is decoded when it
+  // is shown, from the nearest whole frame or from the one decoded last.
+
+  const REPLAY_MAGIC = Array.from('quorbital-replay-1\n', (c) => c.charCodeAt(0));
+
+  function isReplay(bytes) {
+    return bytes.length > REPLAY_MAGIC.length && REPLAY_MAGIC.every((b, k) => bytes[k] === b);
+  }
+
+  function damaged() {
+    return new TraceError('The replay in this page is damaged: write the page again with quorbital view.');
+  }
+
+  // LEB128 numbers from a place in a stream; signed ones zigzagged.
+  class NumberReader {
+    constructor(bytes, at) {
+      this.bytes = bytes;
+      this.at = at;
+    }
+
+    number() {
+      let value = 0;
+      let scale = 1;
+      let b;
+      do {
+        if (this.at >= this.bytes.length || scale > 2 ** 49) throw damaged();
+        b = this.bytes[this.at++];
+        value += (b & 127) * scale;
+        scale *= 128;
+      } while (b & 128);
+      return value;
+    }
+
+    signed() {
+      const v = this.number();
+      return v % 2 === 0 ? v / 2 : -(v + 1) / 2;
+    }
+  }
+
+  class Replay {
+    constructor(bytes) {
+      const at = REPLAY_MAGIC.length;
+      const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+      if (bytes.length < at + 4) throw damaged();
+      const indexEnd = at + 4 + view.getUint32(at, true);
+      if (indexEnd > bytes.length) throw damaged();
+      let index;
+      try {
+        index = JSON.parse(decoder.decode(bytes.subarray(at + 4, indexEnd)));
+      } catch (e) {
+        throw damaged();
+      }
+      takeHeader(this, index.header);
+      this.result = index.result;
+      this.length = index.frames.length;
+      if (this.length <= 0) throw new TraceError('The trace holds no frames.');
+      this.frameNumbers = Float64Array.from(index.frames);
+      this.keyEvery = index.keyEvery;
+      this.units = bytes.subarray(indexEnd, indexEnd + index.unitBytes);
+      this.tasks = bytes.subarray(indexEnd + index.unitBytes);
+      this.index = index;
+      this.series = index.series;
+      this.columns = index.header.unitColumns.length;
+      this.listCache = new Map();
+      // The units of the frame decoded last, from which the next ones follow.
+      this.cursor = null;
+      this.cache = new Map();
+    }
+
+    unitsAt(i) {
+      const cached = this.cache.get(i);
+      if (cached) return cached;
+      const whole = i - i % this.keyEvery;
+      let rows = null;
+      let from = whole;
+      if (this.cursor && this.cursor.index < i && this.cursor.index >= whole) {
+        rows = this.cursor.rows;
+        from = this.cursor.index + 1;
+      }
+      for (let k = from; k <= i; ++k) rows = this.decodeUnits(k, rows);
+      this.cursor = { index: i, rows: rows };
+      if (this.cache.size >= FRAME_CACHE) this.cache.delete(this.cache.keys().next().value);
+      this.cache.set(i, rows);
+      return rows;
+    }
+
+    readRow(r) {
+      const row = new Array(this.columns);
+      for (let c = 0; c < this.columns; ++c) row[c] = r.signed();
+      return row;
+    }
+
+    // Frame k's rows from frame k - 1's (`before`, left as it is).
+    decodeUnits(k, before) {
+      const r = new NumberReader(this.units, this.index.unitOffsets[k]);
+      const kind = r.number();
+      const rows = [];
+      if (kind === 1) {
+        for (let n = r.number(); n > 0; --n) rows.push(this.readRow(r));
+        return rows;
+      }
+      if (kind !== 0 || !before) throw damaged();
+      const id = this.unitCol.id;
+      const goneCount = r.number();
+      const gone = new Set();
+      for (let n = goneCount; n > 0; --n) gone.add(r.signed());
+      const place = new Map();
+      for (const row of before) {
+        if (goneCount && gone.has(row[id])) continue;
+        place.set(row[id], rows.length);
+        rows.push(row);
+      }
+      for (let n = r.number(); n > 0; --n) {
+        const slot = place.get(r.signed());
+        if (slot === undefined) throw damaged();
+        const row = rows[slot].slice();
+        for (let c = 0, mask = r.number(); mask > 0; ++c, mask = Math.floor(mask / 2)) {
+          if (mask % 2) row[c] += r.signed();
+        }
+        rows[slot] = row;
+      }
+      for (let n = r.number(); n > 0; --n) rows.push(this.readRow(r));
+      return rows;
+    }
+
+    tasksAt(i) {
+      const r = new NumberReader(this.tasks, this.index.taskOffsets[i]);
+      const seats = r.number();
+      if (seats === 0) return null;
+      const all = this.index.taskRows;
+      const tasks = [];
+      for (let p = 1; p < seats; ++p) {
+        const count = r.number();
+        if (count === 0) { tasks.push(null); continue; }
+        const rows = [];
+        for (let n = 1; n < count; ++n) {
+          const row = all[r.number()];
+          if (row === undefined) throw damaged();
+          rows.push(row);
+        }
+        tasks.push(rows);
+      }
+      return tasks;
+    }
+
+    listAt(kind, i) {
+      const number = this.index[kind][i];
+      let list = this.listCache.get(number);
+      if (list === undefined) {
+        const text = this.index.lists[number];
+        if (typeof text !== 'string') throw damaged();
+        list = JSON.parse(text);
+        this.listCache.set(number, list);
+      }
+      return list;
     }
   }
 
@@ -255,9 +429,12 @@
       this.hoverId = -1;
       this.selectedTask = null;
       this.taskSeat = this.firstSeatWithTasks();
-      this.nextIndexOfId = null;
-      this.nextIndexFor = -1;
       this.drawn = new Map();
+      this.shown = [];
+      this.shownFor = -1;
+      this.shownFog = -1;
+      this.shownLinked = false;
+      this.panelsAt = 0;
       this.shownIndex = -1;
       this.dirty = true;
       this.lastTick = 0;
@@ -271,7 +448,7 @@
     }
 
     firstSeatWithTasks() {
-      const tasks = this.trace.frame(0).tasks;
+      const tasks = this.trace.tasksAt(0);
       if (Array.isArray(tasks)) for (let p = 0; p < tasks.length; ++p) if (Array.isArray(tasks[p])) return p;
       return 0;
     }
@@ -378,6 +555,7 @@
       this.playing = on;
       $('play').textContent = on ? '\u275A\u275A' : '\u25B6';
       this.lastTick = 0;
+      if (!on && !this.retired) this.updatePanels(true);
     }
 
     seekIndex(i) {
@@ -421,8 +599,8 @@
           this.render();
         } catch (e) {
           // A line found unreadable only now stops the page with its message.
-          fail(e);
           this.retired = true;
+          fail(e);
           return;
         }
       }
@@ -486,37 +664,67 @@
 
     // ---- drawing
 
+    // The units of the shown frame, in drawing order, each with where it is
+    // drawn now: gathered once per traced frame and sight, then only moved.
     unitsShown() {
-      const trace = this.trace;
-      const frame = trace.frame(this.index);
+      if (this.shownFor !== this.index || this.shownFog !== this.fogSeat) this.gatherShown();
       const c = this.trace.unitCol;
       const t = this.fraction();
       // Positions glide towards the next traced frame while playing.
-      let next = null;
-      if (t > 0) {
-        if (this.nextIndexFor !== this.index) {
-          this.nextIndexOfId = new Map();
-          for (const u of trace.frame(this.index + 1).units) this.nextIndexOfId.set(u[c.id], u);
-          this.nextIndexFor = this.index;
-        }
-        next = this.nextIndexOfId;
+      if (t > 0 && !this.shownLinked) this.linkNext();
+      for (const s of this.shown) {
+        const u = s.row;
+        const later = t > 0 ? s.later : null;
+        s.x = later ? u[c.x] + (later[c.x] - u[c.x]) * t : u[c.x];
+        s.y = later ? u[c.y] + (later[c.y] - u[c.y]) * t : u[c.y];
       }
+      return this.shown;
+    }
+
+    gatherShown() {
+      const c = this.trace.unitCol;
       const seatBit = this.fogSeat >= 0 ? 1 << this.fogSeat : 0;
       const shown = [];
-      for (const u of frame.units) {
+      for (const u of this.trace.unitsAt(this.index)) {
         if (seatBit && !(u[c.seen] & seatBit)) continue;
-        let x = u[c.x];
-        let y = u[c.y];
-        const later = next && next.get(u[c.id]);
-        if (later) {
-          x += (later[c.x] - x) * t;
-          y += (later[c.y] - y) * t;
-        }
-        shown.push({ row: u, x: x, y: y, facts: typeFacts(this.types, u[c.type]) });
+        shown.push({ row: u, later: null, x: u[c.x], y: u[c.y], facts: typeFacts(this.types, u[c.type]) });
       }
       // Buildings first, flyers last, as they stack in the game.
       shown.sort((a, b) => (b.facts.building - a.facts.building) || (a.facts.flyer - b.facts.flyer));
-      return shown;
+      this.drawn = new Map();
+      for (const s of shown) this.drawn.set(s.row[c.id], s);
+      this.shown = shown;
+      this.shownFor = this.index;
+      this.shownFog = this.fogSeat;
+      this.shownLinked = false;
+    }
+
+    // Each shown unit's row in the next traced frame, where it has one.
+    linkNext() {
+      const c = this.trace.unitCol;
+      const later = new Map();
+      if (this.index + 1 < this.trace.length) for (const u of this.trace.unitsAt(this.index + 1)) later.set(u[c.id], u);
+      for (const s of this.shown) s.later = later.get(s.row[c.id]) || null;
+      this.shownLinked = true;
+    }
+
+    // The ground as the view shows it, drawn again only when the view moves.
+    groundInView() {
+      const v = this.view;
+      const key = v.scale + ' ' + v.x + ' ' + v.y + ' ' + this.canvas.width + ' ' + this.canvas.height;
+      if (this.groundKey === key) return this.groundView;
+      if (!this.groundView) this.groundView = document.createElement('canvas');
+      const layer = this.groundView;
+      layer.width = this.canvas.width;
+      layer.height = this.canvas.height;
+      const g = layer.getContext('2d');
+      g.fillStyle = '#000';
+      g.fillRect(0, 0, layer.width, layer.height);
+      g.imageSmoothingEnabled = false;
+      const map = this.trace.map;
+      g.drawImage(this.groundLayer, v.x, v.y, map.width * 32 * v.scale, map.height * 32 * v.scale);
+      this.groundKey = key;
+      return layer;
     }
 
     render() {
@@ -525,17 +733,13 @@
       const trace = this.trace;
       const c = trace.unitCol;
       ctx.setTransform(1, 0, 0, 1, 0, 0);
-      ctx.fillStyle = '#000';
-      ctx.fillRect(0, 0, this.canvas.width, this.canvas.height);
-      ctx.imageSmoothingEnabled = false;
-      ctx.drawImage(this.groundLayer, v.x, v.y, trace.map.width * 32 * v.scale, trace.map.height * 32 * v.scale);
+      ctx.drawImage(this.groundInView(), 0, 0);
 
       const shown = this.unitsShown();
       if (this.fogSeat >= 0) this.drawFog(shown);
 
       ctx.setTransform(v.scale, 0, 0, v.scale, v.x, v.y);
       const px = 1 / v.scale;
-      this.drawn = new Map();
       for (const s of shown) {
         const f = s.facts;
         const left = s.x - f.l;
@@ -553,7 +757,6 @@
           ctx.lineWidth = px;
           ctx.strokeRect(left, top, f.w, f.h);
         }
-        this.drawn.set(s.row[c.id], s);
       }
       // Hit-point bars above the boxes, at least two screen pixels high.
       const barH = Math.max(2 * px, 3);
@@ -571,13 +774,24 @@
       if (this.showDrawings) this.drawDrawings();
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       this.drawCharts();
+      this.updatePanels(false);
+      this.updateTooltip();
+    }
+
+    // The clock, the scrubber, the decision panel and the screen text. While
+    // playing fast they would change every drawn frame, faster than anyone
+    // reads them: they follow at most PANEL_INTERVAL_MS apart, and at once
+    // when the page stands still.
+    updatePanels(now) {
+      const at = performance.now();
+      if (!now && this.playing && at - this.panelsAt < PANEL_INTERVAL_MS) return;
+      this.panelsAt = at;
       this.updateClock();
       if (this.shownIndex !== this.index) {
         this.shownIndex = this.index;
         this.updateTasks();
         this.updateScreenText();
       }
-      this.updateTooltip();
     }
 
     // Darkens what the chosen seat does not see: its units' sight circles are cut out.
@@ -658,13 +872,13 @@
     // The bots' drawings of this frame: map ones on the map, screen ones over
     // its top-left corner, where the game's screen would be.
     drawDrawings() {
-      const frame = this.trace.frame(this.index);
-      if (!Array.isArray(frame.draw) || frame.draw.length === 0) return;
+      const draw = this.trace.listAt('draw', this.index);
+      if (!Array.isArray(draw) || draw.length === 0) return;
       const ctx = this.ctx;
       const d = this.trace.drawCol;
       const shapes = this.trace.header.shapes || [];
       const v = this.view;
-      for (const row of frame.draw) {
+      for (const row of draw) {
         const onMap = row[d.coords] === 2;
         if (onMap) ctx.setTransform(v.scale, 0, 0, v.scale, v.x, v.y);
         else ctx.setTransform(this.ratio, 0, 0, this.ratio, 0, 0);
@@ -753,7 +967,11 @@
       return layer;
     }
 
+    // The charts with the playhead's line; drawn again only when either changes.
     drawCharts() {
+      if (this.chartsDrawnFor === this.index && this.chartsDrawnFrom === this.chartLayer) return;
+      this.chartsDrawnFor = this.index;
+      this.chartsDrawnFrom = this.chartLayer;
       const g = this.chartCanvas.getContext('2d');
       g.clearRect(0, 0, this.chartCanvas.width, this.chartCanvas.height);
       g.drawImage(this.chartLayer, 0, 0);
@@ -775,39 +993,71 @@
 
     updateClock() {
       const frame = Math.floor(this.clock);
-      $('clock').textContent = gameClock(frame) + '  frame ' + frame;
+      const text = gameClock(frame) + '  frame ' + frame;
+      if (this.clockText !== text) {
+        this.clockText = text;
+        // One text node, its data replaced: the cheapest change the page can make.
+        const clock = $('clock');
+        if (!clock.firstChild || clock.firstChild.nodeType !== Node.TEXT_NODE || clock.childNodes.length !== 1) {
+          clock.textContent = text;
+        } else {
+          clock.firstChild.data = text;
+        }
+      }
       const scrubber = $('scrubber');
       if (Number(scrubber.value) !== this.index) scrubber.value = String(this.index);
     }
 
     tasksOf(index) {
-      const tasks = this.trace.frame(index).tasks;
+      const tasks = this.trace.tasksAt(index);
       return Array.isArray(tasks) && Array.isArray(tasks[this.taskSeat]) ? tasks[this.taskSeat] : null;
     }
 
+    // The panel's rows are patched in place: a row whose task row and
+    // selection are those it shows already is left alone (unchanged rows of
+    // a replay are the very same arrays), so playing touches few cells.
     updateTasks() {
       const body = $('tasks').tBodies[0];
-      const tasks = this.tasksOf(this.index);
-      $('no-tasks').hidden = tasks !== null;
+      const list = this.tasksOf(this.index);
+      const tasks = list || [];
+      const noTasks = $('no-tasks');
+      if (noTasks.hidden !== (list !== null)) noTasks.hidden = list !== null;
+      const tc = this.trace.taskCol;
+      if (!this.panelRows || this.panelBody !== body) {
+        this.panelRows = [];
+        this.panelBody = body;
+        body.replaceChildren();
+      }
+      const shown = this.panelRows;
+      tasks.forEach((t, k) => {
+        const selected = t[tc.id] === this.selectedTask;
+        if (shown[k] && shown[k].task === t && shown[k].selected === selected) return;
+        let tr = body.rows[k];
+        if (!tr) {
+          tr = document.createElement('tr');
+          for (let c = 0; c < 5; ++c) tr.appendChild(document.createElement('td'));
+          body.appendChild(tr);
+        }
+        this.fillTaskRow(tr, t, selected);
+        shown[k] = { task: t, selected: selected };
+      });
+      while (body.rows.length > tasks.length) body.deleteRow(-1);
+      shown.length = tasks.length;
+    }
+
+    fillTaskRow(tr, t, selected) {
       const tc = this.trace.taskCol;
       const statuses = this.trace.header.statuses || [];
-      const rows = document.createDocumentFragment();
-      for (const t of tasks || []) {
-        const tr = document.createElement('tr');
-        tr.dataset.task = String(t[tc.id]);
-        if (t[tc.id] === this.selectedTask) tr.className = 'selected';
-        const agents = Array.isArray(t[tc.agents]) ? t[tc.agents] : [];
-        const cells = [String(t[tc.priority]), String(t[tc.name]), String(statuses[t[tc.status]] || t[tc.status]),
-          String(t[tc.message]), agents.length ? agents.length + ': ' + agents.join(' ') : ''];
-        cells.forEach((text, k) => {
-          const td = document.createElement('td');
-          td.textContent = text;
-          if (k === 2) td.className = 'status-' + String(t[tc.status]);
-          tr.appendChild(td);
-        });
-        rows.appendChild(tr);
-      }
-      body.replaceChildren(rows);
+      tr.dataset.task = String(t[tc.id]);
+      tr.className = selected ? 'selected' : '';
+      const agents = Array.isArray(t[tc.agents]) ? t[tc.agents] : [];
+      const cells = [String(t[tc.priority]), String(t[tc.name]), String(statuses[t[tc.status]] || t[tc.status]),
+        String(t[tc.message]), agents.length ? agents.length + ': ' + agents.join(' ') : ''];
+      cells.forEach((text, k) => {
+        const td = tr.cells[k];
+        if (td.textContent !== text) td.textContent = text;
+      });
+      tr.cells[2].className = 'status-' + String(t[tc.status]);
     }
 
     // Screen and chat lines of the last few game seconds, oldest first.
@@ -818,7 +1068,7 @@
       const lines = [];
       for (let i = this.index; i >= 0 && frames[i] > now - TEXT_SHOWN_FRAMES; --i) {
         for (const kind of ['chat', 'text']) {
-          const rows = this.trace.frame(i)[kind];
+          const rows = this.trace.listAt(kind, i);
           if (!Array.isArray(rows)) continue;
           for (let k = rows.length - 1; k >= 0; --k) lines.push({ kind: kind, row: rows[k] });
         }
@@ -826,12 +1076,18 @@
       lines.reverse();
       const box = $('screen-text');
       const fragment = document.createDocumentFragment();
-      for (const line of lines.slice(-12)) {
-        const div = document.createElement('div');
-        div.className = line.kind;
+      const shown = lines.slice(-12).map((line) => {
         const player = this.trace.players[line.row[tc.player]];
         const who = line.kind === 'chat' && player ? String(player.name) + ': ' : '';
-        div.textContent = '[' + gameClock(line.row[tc.frame]) + '] ' + who + plainText(line.row[tc.text]);
+        return { kind: line.kind, text: '[' + gameClock(line.row[tc.frame]) + '] ' + who + plainText(line.row[tc.text]) };
+      });
+      const key = JSON.stringify(shown);
+      if (key === this.screenTextKey) return;
+      this.screenTextKey = key;
+      for (const line of shown) {
+        const div = document.createElement('div');
+        div.className = line.kind;
+        div.textContent = line.text;
         fragment.appendChild(div);
       }
       box.replaceChildren(fragment);
@@ -967,6 +1223,7 @@
   // one shown before it in place.
   function start(bytes) {
     const began = performance.now();
+    api.bytesAt = began;
     let types = {};
     try {
       types = JSON.parse($('unit-types').textContent || '{}');
@@ -975,7 +1232,7 @@
     }
     let trace;
     try {
-      trace = new Trace(bytes);
+      trace = isReplay(bytes) ? new Replay(bytes) : new Trace(bytes);
     } catch (e) {
       fail(e);
       return;
@@ -987,6 +1244,11 @@
     api.state = 'ready';
     api.error = null;
     api.loadMs = performance.now() - began;
+    if (trace.series) {
+      viewer.seriesDone(trace.series);
+      api.seriesMs = performance.now() - began;
+      return;
+    }
     buildSeries(trace, types, (series) => {
       if (!viewer.retired) viewer.seriesDone(series);
       api.seriesMs = performance.now() - began;
@@ -1002,13 +1264,19 @@
     showMessage(text);
   }
 
-  // The page carries the trace file gzip-compressed in base64: a whole game
-  // hour stays a few megabytes, and base64 can never end the script element.
+  // The page carries its replay (or a trace file) gzip-compressed in base64:
+  // a whole game hour stays a few megabytes, and base64 can never end the
+  // script element.
   async function embeddedBytes(element) {
-    const base64 = element.textContent.replace(/\s+/g, '');
-    const binary = atob(base64);
-    const bytes = new Uint8Array(binary.length);
-    for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+    let bytes;
+    if (typeof Uint8Array.fromBase64 === 'function') {
+      // It passes over white space itself.
+      bytes = Uint8Array.fromBase64(element.textContent);
+    } else {
+      const binary = atob(element.textContent.replace(/\s+/g, ''));
+      bytes = new Uint8Array(binary.length);
+      for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+    }
     const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
     return new Uint8Array(await new Response(stream).arrayBuffer());
   }

@@ -1,7 +1,6 @@
 #include "RegionMap.h"
 
 #include <algorithm>
-#include <deque>
 #include <map>
 
 #include "engine/Terrain.h"
@@ -19,43 +18,65 @@ int RegionMap::regionAt(int x, int y) const {
     return tileRegion[size_t(y / 32) * width + x / 32];
 }
 
-// Walkable tiles take the region of their connected ground as Terrain
-// labels it; blocked tiles are joined to their four neighbours.
+// Each unlabelled tile, in reading order, starts a region of the tiles it
+// reaches within its cell.
 void RegionMap::label(const Terrain& terrain) {
-    std::map<int, int> ofGround;  // Terrain's label -> region id
-    std::deque<int> open;
     for (int i = 0; i < width * height; ++i) {
         if (tileRegion[size_t(i)] >= 0) continue;
-        int x = i % width, y = i / width;
-        if (terrain.isTileWalkable(x, y)) {
-            int ground = terrain.regionAt(BWAPI::Position(x * 32, y * 32));
-            auto found = ofGround.emplace(ground, int(regions.size()));
-            if (found.second) regions.emplace_back();
-            tileRegion[size_t(i)] = found.first->second;
-            continue;
-        }
         int id = int(regions.size());
         regions.emplace_back();
-        tileRegion[size_t(i)] = id;
-        open.push_back(i);
-        while (!open.empty()) {
-            int t = open.front();
-            open.pop_front();
-            int tx = t % width, ty = t / width;
-            const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-            for (const auto& s : steps) {
-                int nx = tx + s[0], ny = ty + s[1];
-                if (nx < 0 || ny < 0 || nx >= width || ny >= height || terrain.isTileWalkable(nx, ny))
-                    continue;
-                int n = ny * width + nx;
-                if (tileRegion[size_t(n)] >= 0) continue;
-                tileRegion[size_t(n)] = id;
-                open.push_back(n);
-            }
+        regions.back().walkable = terrain.isTileWalkable(i % width, i / width);
+        fill(terrain, i, id);
+    }
+    group(terrain);
+}
+
+// Four-way flood within the first tile's cell, over tiles of its kind.
+void RegionMap::fill(const Terrain& terrain, int first, int id) {
+    auto groundOf = [&](int x, int y) { return terrain.regionAt(BWAPI::Position(x * 32, y * 32)); };
+    const int fx = first % width, fy = first / width;
+    const int cellX = fx / CellTiles, cellY = fy / CellTiles;
+    const bool walkable = regions[size_t(id)].walkable;
+    const int ground = walkable ? groundOf(fx, fy) : 0;
+    auto belongs = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= width || y >= height) return false;
+        if (x / CellTiles != cellX || y / CellTiles != cellY) return false;
+        if (tileRegion[size_t(y) * width + x] >= 0 || terrain.isTileWalkable(x, y) != walkable) return false;
+        return !walkable || groundOf(x, y) == ground;
+    };
+    std::vector<int> open{first};
+    tileRegion[size_t(first)] = id;
+    while (!open.empty()) {
+        int t = open.back();
+        open.pop_back();
+        const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        for (const auto& step : steps) {
+            int nx = t % width + step[0], ny = t / width + step[1];
+            if (!belongs(nx, ny)) continue;
+            tileRegion[size_t(ny) * width + nx] = id;
+            open.push_back(ny * width + nx);
         }
     }
-    for (size_t i = 0; i < tileRegion.size(); ++i)
-        regions[size_t(tileRegion[i])].walkable = terrain.isTileWalkable(int(i) % width, int(i) / width);
+}
+
+// Groups numbered from 0 in the order of their first region: one per
+// connected area of ground, one per blocked region.
+void RegionMap::group(const Terrain& terrain) {
+    std::vector<int> firstTile(regions.size(), -1);
+    for (int i = 0; i < width * height; ++i)
+        if (firstTile[size_t(tileRegion[size_t(i)])] < 0) firstTile[size_t(tileRegion[size_t(i)])] = i;
+    std::map<int, int> ofGround;  // Terrain's label -> group
+    int groups = 0;
+    for (size_t r = 0; r < regions.size(); ++r) {
+        if (!regions[r].walkable) {
+            regions[r].group = groups++;
+            continue;
+        }
+        int t = firstTile[r];
+        auto found = ofGround.emplace(terrain.regionAt(BWAPI::Position(t % width * 32, t / width * 32)), groups);
+        if (found.second) ++groups;
+        regions[r].group = found.first->second;
+    }
 }
 
 // Bounds, centre and neighbours from the labelled tiles.

@@ -12,8 +12,7 @@ public:
     void setNeighbors(BWAPI::Regionset handles) { neighbors = std::move(handles); }
 
     int getID() const override { return region.id; }
-    // A region is one whole connected area, so it is a group of its own.
-    int getRegionGroupID() const override { return region.id; }
+    int getRegionGroupID() const override { return region.group; }
     BWAPI::Position getCenter() const override { return region.center; }
     // The map format knows no heights and the host no defence priorities.
     bool isHigherGround() const override { return false; }

@@ -21,7 +21,8 @@ struct IdLess {
 
 // A module written for the real host keeps its handles in plain
 // std::set<Handle*>, ordered by address. Such a set converts to ours and ours
-// to it, so that the module compiles unchanged; ours keeps the id order.
+// to it (a copy, ordered by pointer as the real host's), so that the module
+// compiles unchanged; ours keeps the id order.
 template <class Handle>
 class IdOrderedSet : public std::set<Handle*, IdLess> {
     using Base = std::set<Handle*, IdLess>;

@@ -94,31 +94,36 @@ TEST(GameCallsTest, ResourcesNearTogetherShareAGroup) {
     EXPECT_EQ(marine->getResourceGroup(), 0);
 }
 
-// A wall of blocked ground splits the map: two walkable regions and the
-// wall between them, each knowing its neighbours.
-TEST(GameCallsTest, RegionsAreTheMapsConnectedAreas) {
+// A wall of blocked ground splits the map; regions are pieces of cells of
+// CellTiles tiles, grouped by the ground that joins them.
+TEST(GameCallsTest, RegionsCutTheMapIntoConnectedPieces) {
     sim::MapData map = Scenario::blankMap(32, 32);
     for (int y = 0; y < 32; ++y) map.tiles[size_t(y) * 32 + 16] = sim::TileKind::Blocked;
     Scenario s(map);
     Unit* marine = s.spawn(Scenario::Self, UnitTypes::Terran_Marine, tileCentre(5, 5));
     Game& game = s.game();
-    ASSERT_EQ(game.getAllRegions().size(), 3u);
-    Region* west = game.getRegionAt(tileCentre(2, 2));
+    // West: 2 x 4 whole cells; the wall's column: 4 pieces; east of it: 4 pieces and 4 whole cells.
+    ASSERT_EQ(game.getAllRegions().size(), 20u);
+    Region* corner = game.getRegionAt(tileCentre(2, 2));
     Region* wall = game.getRegionAt(tileCentre(16, 2));
-    Region* east = game.getRegionAt(tileCentre(30, 30));
-    EXPECT_EQ(marine->getRegion(), west);
-    EXPECT_TRUE(west->isWalkable());
+    Region* eastOfWall = game.getRegionAt(tileCentre(17, 2));
+    EXPECT_EQ(marine->getRegion(), corner);
+    EXPECT_TRUE(corner->isWalkable());
     EXPECT_FALSE(wall->isWalkable());
-    EXPECT_NE(west->getRegionGroupID(), east->getRegionGroupID());
-    EXPECT_EQ(west->getNeighbors(), Regionset{wall});
-    EXPECT_EQ(wall->getNeighbors(), (Regionset{west, east}));
-    EXPECT_EQ(wall->getClosestAccessibleRegion(), east);  // its centre lies half a tile nearer
-    EXPECT_EQ(west->getClosestAccessibleRegion(), nullptr);
-    EXPECT_EQ(west->getClosestInaccessibleRegion(), wall);
-    EXPECT_EQ(west->getBoundsLeft(), 0);
-    EXPECT_EQ(west->getBoundsRight(), 16 * 32 - 1);
-    EXPECT_EQ(west->getCenter(), Position(8 * 32, 16 * 32));
-    EXPECT_EQ(game.getRegion(west->getID()), west);
+    EXPECT_EQ(corner->getRegionGroupID(), game.getRegionAt(tileCentre(15, 31))->getRegionGroupID());
+    EXPECT_NE(corner->getRegionGroupID(), eastOfWall->getRegionGroupID());
+    EXPECT_NE(wall->getRegionGroupID(), game.getRegionAt(tileCentre(16, 30))->getRegionGroupID());
+    EXPECT_EQ(corner->getNeighbors(), (Regionset{game.getRegionAt(tileCentre(10, 2)), game.getRegionAt(tileCentre(2, 10))}));
+    EXPECT_EQ(wall->getNeighbors(), (Regionset{game.getRegionAt(tileCentre(10, 2)), eastOfWall,
+                                               game.getRegionAt(tileCentre(16, 10))}));
+    EXPECT_EQ(wall->getClosestAccessibleRegion(), eastOfWall);  // its centre lies nearer than the western cell's
+    // Two neighbours at the same distance: the lower id, the first in reading order.
+    EXPECT_EQ(corner->getClosestAccessibleRegion(), game.getRegionAt(tileCentre(10, 2)));
+    EXPECT_EQ(corner->getClosestInaccessibleRegion(), nullptr);
+    EXPECT_EQ(corner->getBoundsLeft(), 0);
+    EXPECT_EQ(corner->getBoundsRight(), 8 * 32 - 1);
+    EXPECT_EQ(corner->getCenter(), Position(4 * 32, 4 * 32));
+    EXPECT_EQ(game.getRegion(corner->getID()), corner);
     EXPECT_EQ(game.getRegion(99), nullptr);
     EXPECT_EQ(game.getRegionAt(-1, 5), nullptr);
 }

@@ -11,6 +11,7 @@
 
 #include "CompressedText.h"
 #include "PageServer.h"
+#include "ReplayPack.h"
 #include "match/ProgramFolder.h"
 
 namespace {
@@ -62,10 +63,28 @@ TEST_F(ViewCommandTest, WritesOnePageHoldingEveryLineOfTheTrace) {
     for (size_t at = page.find("</script"); at != std::string::npos; at = page.find("</script", at + 1)) ++ends;
     EXPECT_EQ(ends, 3u);
     EXPECT_EQ(page.find("<img src=x"), std::string::npos);
-    // The trace goes in whole, byte for byte.
+    // The trace goes in as the page's replay: its header, result, frames and
+    // the charts' figures in an index ahead of the frames' streams.
     std::string unpacked;
     ASSERT_TRUE(CompressedText::unpack(scriptText(page, "application/octet-stream", "trace-data"), unpacked));
-    EXPECT_EQ(unpacked, trace);
+    const std::string magic = ReplayPack::Magic;
+    ASSERT_EQ(unpacked.compare(0, magic.size(), magic), 0);
+    uint32_t indexLength = 0;
+    for (int k = 3; k >= 0; --k) indexLength = indexLength << 8 | static_cast<unsigned char>(unpacked[magic.size() + k]);
+    nlohmann::json index = nlohmann::json::parse(unpacked.substr(magic.size() + 4, indexLength));
+    std::vector<nlohmann::json> lines;
+    for (std::size_t at = 0; at < trace.size(); at = trace.find('\n', at) + 1)
+        lines.push_back(nlohmann::json::parse(trace.substr(at, trace.find('\n', at) - at)));
+    EXPECT_EQ(index["header"], lines.front());
+    EXPECT_EQ(index["result"], lines.back());
+    ASSERT_EQ(index["frames"].size(), lines.size() - 2);
+    for (std::size_t i = 0; i + 2 < lines.size(); ++i) {
+        const nlohmann::json& frame = lines[i + 1];
+        EXPECT_EQ(index["frames"][i], frame["frame"]);
+        EXPECT_EQ(index["series"][1]["minerals"][i], frame["res"][1][0]);
+        EXPECT_EQ(index["series"][0]["supply"][i], frame["res"][0][2].get<double>() / 2);
+    }
+    EXPECT_LE(magic.size() + 4 + indexLength + index["unitBytes"].get<std::size_t>(), unpacked.size());
     nlohmann::json types = nlohmann::json::parse(scriptText(page, "application/json", "unit-types"));
     EXPECT_EQ(types["0"]["price"], 50);  // a Marine
     EXPECT_EQ(types["106"]["building"], 1);  // a Command Center
@@ -81,6 +100,10 @@ TEST_F(ViewCommandTest, ATraceThatCannotBeReadGivesOneLineAndNoPage) {
     std::string lastLine = trace.substr(trace.rfind('\n', trace.size() - 2) + 1);
     std::string otherVersion = header;
     otherVersion.replace(otherVersion.find("\"version\":1"), 11, "\"version\":2");
+    std::string wideHeader = header;
+    std::string manyColumns;
+    for (int k = 0; k < 40; ++k) manyColumns += "\"more" + std::to_string(k) + "\",";
+    wideHeader.insert(wideHeader.find("\"unitColumns\":[") + 15, manyColumns);
     ::mkdir((dir + "/folder").c_str(), 0755);
     struct Case {
         std::string path;
@@ -95,6 +118,18 @@ TEST_F(ViewCommandTest, ATraceThatCannotBeReadGivesOneLineAndNoPage) {
         {copyTrace("record.json", "{\"map\": \"Twin Rivers\"}\n"), "not a quorbital trace"},
         {copyTrace("middle.jsonl", header + "[1,2]\n" + lastLine), "line 2: neither a frame nor the result"},
         {copyTrace("empty.jsonl", ""), "empty, not a trace"},
+        {copyTrace("row.jsonl", header + "{\"frame\":0,\"units\":[[1,2]],\"res\":[]}\n" + lastLine),
+         "line 2: a unit row is not 11 whole numbers"},
+        {copyTrace("fraction.jsonl", header + "{\"frame\":0,\"units\":[[1,2,3,4,5,6,7,8,9,10,1.5]],\"res\":[]}\n" + lastLine),
+         "line 2: a unit row is not 11 whole numbers"},
+        {copyTrace("word.jsonl", header + "{\"frame\":0,\"units\":[[1,2,3,4,5,6,7,8,9,10,\"x\"]],\"res\":[]}\n" + lastLine),
+         "line 2: a unit row is not 11 whole numbers"},
+        {copyTrace("bare.jsonl", header + "{\"frame\":0,\"units\":[7],\"res\":[]}\n" + lastLine),
+         "line 2: a unit row is not 11 whole numbers"},
+        {copyTrace("wide.jsonl", wideHeader + trace.substr(header.size())),
+         "the trace header's unitColumns name more than 48 columns"},
+        {copyTrace("order.jsonl", header + "{\"frame\":8,\"units\":[],\"res\":[]}\n{\"frame\":8,\"units\":[],\"res\":[]}\n" + lastLine),
+         "line 3: frame 8 does not come after frame 8"},
         {dir + "/folder", "not a regular file"},
         {dir + "/missing.jsonl", "cannot read"},
     };

@@ -62,6 +62,7 @@ for (let run = 1; run <= 3; ++run) {
   const load = await tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => {
     const nav = performance.getEntriesByType('navigation')[0];
     resolve({ state: window.quorbitalViewer.state, parseAndBuildMs: window.quorbitalViewer.loadMs,
+      bytesAt: window.quorbitalViewer.bytesAt,
       loadEventMs: nav.loadEventEnd, firstFrameMs: performance.now() });
   })));
   const chartsMs = await tab.evaluate(() => new Promise((resolve) => {
@@ -72,8 +73,21 @@ for (let run = 1; run <= 3; ++run) {
   console.log(`load ${run}: charts complete ${chartsMs.toFixed(0)} ms after navigation; ` +
     `the browser's CPU time to the page shown and its charts: ${((cpuShown - cpuBefore) * 1000).toFixed(0)} ms`);
   console.log(`load ${run}: page shown ${load.firstFrameMs.toFixed(0)} ms after navigation ` +
-    `(load event ${load.loadEventMs.toFixed(0)} ms, reading the trace ${load.parseAndBuildMs.toFixed(0)} ms), state ${load.state}`);
+    `(load event ${load.loadEventMs.toFixed(0)} ms, data unpacked ${load.bytesAt === undefined ? '?' : load.bytesAt.toFixed(0)} ms, reading the trace ${load.parseAndBuildMs.toFixed(0)} ms), state ${load.state}`);
   if (run < 3) { await tab.close(); continue; }
+  // The browser's own frame rate on this machine with the replay paused: the
+  // ceiling that playback can reach at the moment.
+  const idleFps = await tab.evaluate(() => new Promise((resolve) => {
+    window.quorbitalViewer.viewer.setPlaying(false);
+    const stamps = [];
+    const step = (t) => {
+      stamps.push(t);
+      if (t - stamps[0] < 5000) requestAnimationFrame(step);
+      else resolve((stamps.length - 1) / ((stamps[stamps.length - 1] - stamps[0]) / 1000));
+    };
+    requestAnimationFrame(step);
+  }));
+  console.log(`paused: ${idleFps.toFixed(1)} frames per second`);
   for (const speed of ['1', '8', '64']) {
     await tab.select('#speed', speed);
     const cpuPlay = browserCpuSeconds();

@@ -109,6 +109,49 @@ test("scrubbing to a frame shows that frame's units, tasks and clock", async () 
   await page.close();
 });
 
+test('frames decoded in any order equal the trace, whether reached by playing or by jumping', async () => {
+  const { page, errors } = await open(browser, match.page);
+  const n = match.frames.length;
+  const shown = (indices) => page.evaluate((list) => {
+    const t = window.quorbitalViewer.viewer.trace;
+    return list.map((i) => ({ units: t.unitsAt(i), tasks: t.tasksAt(i), text: t.listAt('text', i),
+      chat: t.listAt('chat', i), draw: t.listAt('draw', i) }));
+  }, indices);
+  const expected = (i) => {
+    const f = match.frames[i];
+    return { units: f.units, tasks: f.tasks, text: f.text, chat: f.chat, draw: f.draw };
+  };
+  // Straight through, then far back and forth across whole frames and the changes between them.
+  const straight = await shown([...Array(n).keys()]);
+  straight.forEach((got, i) => assert.deepEqual(got, expected(i), 'frame index ' + i));
+  const jumps = [n - 1, 0, 33, 31, 32, n - 2, 1, Math.floor(n / 2) + 5, Math.floor(n / 2), 63, 64, 65, n - 1, 2];
+  (await shown(jumps)).forEach((got, k) => assert.deepEqual(got, expected(jumps[k]), 'jump to index ' + jumps[k]));
+  // The decision panel at a frame between whole ones, reached from the end.
+  const tcols = match.header.taskColumns;
+  await seek(page, n - 1);
+  await seek(page, 37);
+  const rows = await page.$$eval('#tasks tbody tr', (trs) => trs.map((tr) => tr.cells[1].textContent + '|' + tr.cells[3].textContent));
+  const tasks = match.frames[37].tasks[0] || [];
+  assert.deepEqual(rows, tasks.map((t) => t[tcols.indexOf('name')] + '|' + t[tcols.indexOf('message')]));
+  const id = match.header.unitColumns.indexOf('id');
+  assert.deepEqual(await drawnIds(page), match.frames[37].units.map((u) => u[id]).sort((a, b) => a - b));
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test("the charts the program counted equal those the page counts from the trace file", async () => {
+  const { page, errors } = await open(browser, match.page);
+  const series = () => page.evaluate(() => window.quorbitalViewer.viewer.series.map((s) =>
+    Object.fromEntries(Object.entries(s).map(([name, values]) => [name, Array.from(values)]))));
+  const counted = await series();
+  assert.equal(counted.length, match.header.players.length);
+  await (await page.$('#open-file')).uploadFile(match.trace);
+  await page.waitForFunction(() => window.quorbitalViewer.viewer.seriesReady && !window.quorbitalViewer.viewer.trace.series);
+  assert.deepEqual(await series(), counted);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 test("selecting a task highlights its agents", async () => {
   const { page, errors } = await open(browser, match.page);
   const tcols = match.header.taskColumns;
