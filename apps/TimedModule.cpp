@@ -44,3 +44,5 @@ void TimedModule::onUnitDestroy(BWAPI::Unit* u) { timed([&] { inner.onUnitDestro
 void TimedModule::onUnitMorph(BWAPI::Unit* u) { timed([&] { inner.onUnitMorph(u); }); }
 void TimedModule::onUnitRenegade(BWAPI::Unit* u) { timed([&] { inner.onUnitRenegade(u); }); }
 void TimedModule::onSaveGame(std::string name) { timed([&] { inner.onSaveGame(name); }); }
+void TimedModule::onUnitComplete(BWAPI::Unit* u) { timed([&] { inner.onUnitComplete(u); }); }
+void TimedModule::onPlayerDropped(BWAPI::Player* p) { timed([&] { inner.onPlayerDropped(p); }); }

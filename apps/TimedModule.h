@@ -39,6 +39,8 @@ public:
     void onUnitMorph(BWAPI::Unit* unit) override;
     void onUnitRenegade(BWAPI::Unit* unit) override;
     void onSaveGame(std::string gameName) override;
+    void onUnitComplete(BWAPI::Unit* unit) override;
+    void onPlayerDropped(BWAPI::Player* player) override;
 
 private:
     template <class Call>

@@ -101,6 +101,8 @@ Error CommandRules::checkOnUnit(int player, const SimUnit& u, const UnitCommand&
     }
     if (t == C::Land) {
         if (!u.lifted) return Errors::Incompatible_State;
+        TilePosition tile(c.position);
+        if (!engine.terrain().containsTile(tile.x(), tile.y())) return Errors::Invalid_Tile_Position;
         bool fits = canBuildHere(&u, TilePosition(c.position), u.type, true, player);
         return unless(fits, Errors::Unbuildable_Location);
     }
@@ -181,6 +183,8 @@ Error CommandRules::checkTrain(int player, const SimUnit& u, UnitType type) cons
 Error CommandRules::checkBuild(int player, const SimUnit& u, UnitType type, Position where) const {
     if (!type.isBuilding() || type.isAddon() || type.whatBuilds().first != u.type)
         return Errors::Incompatible_UnitType;
+    TilePosition tile(where);
+    if (!engine.terrain().containsTile(tile.x(), tile.y())) return Errors::Invalid_Tile_Position;
     Error making = checkMaking(player, type);
     if (making != Errors::None) return making;
     return unless(canBuildHere(&u, TilePosition(where), type, true, player), Errors::Unbuildable_Location);

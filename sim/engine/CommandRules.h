@@ -24,6 +24,8 @@ public:
         return checkPrice(player, type) == BWAPI::Errors::None;
     }
     bool hasRequirements(int player, BWAPI::UnitType type) const;
+    // The price, the supply, then the buildings and research the type needs.
+    BWAPI::Error checkMaking(int player, BWAPI::UnitType type) const;
     bool canUseTech(int player, const SimUnit& unit, BWAPI::TechType tech) const {
         return checkTech(player, unit, tech) == BWAPI::Errors::None;
     }
@@ -31,7 +33,6 @@ public:
 private:
     BWAPI::Error checkOnUnit(int player, const SimUnit& unit, const BWAPI::UnitCommand& command) const;
     BWAPI::Error checkPrice(int player, BWAPI::UnitType type) const;
-    BWAPI::Error checkMaking(int player, BWAPI::UnitType type) const;
     BWAPI::Error checkTech(int player, const SimUnit& unit, BWAPI::TechType tech) const;
     BWAPI::Error checkTrain(int player, const SimUnit& unit, BWAPI::UnitType type) const;
     BWAPI::Error checkBuild(int player, const SimUnit& unit, BWAPI::UnitType type,

@@ -40,6 +40,7 @@ Engine::Engine(MapData map, const std::vector<PlayerSetup>& setups)
     for (size_t i = 0; i < players.size(); ++i) {
         visions.emplace_back(mapData.width, mapData.height);
         fullVision.push_back(false);
+        completeInformation.push_back(0);
         views.push_back(std::make_unique<GameView>(*this, int(i)));
         modules.push_back(nullptr);
         pendingEvents.emplace_back();
@@ -100,6 +101,11 @@ void Engine::setAlliance(int a, int b, bool allied) {
     }
 }
 
+void Engine::setCompleteInformation(int player, bool on) {
+    completeInformation[size_t(player)] = on;
+    touch();
+}
+
 void Engine::setFullVision(int player, bool on) {
     fullVision[size_t(player)] = on;
     visions[size_t(player)].revealAll(on);
@@ -128,6 +134,9 @@ SimUnit& Engine::createUnit(int owner, UnitType type, Position centre) {
     SimUnit& created = *unitList.back();
     countProduced(owner, type);
     recordHappening(EventType::UnitCreate, created);
+    // A unit made during play that is complete when it appears (a trained
+    // one) is also heard of as completed; a structure only when it is done.
+    if (started) recordHappening(EventType::UnitComplete, created);
     touch();
     return created;
 }
@@ -213,6 +222,8 @@ void Engine::morphUnit(SimUnit& unit, UnitType type) {
 void Engine::countProduced(int owner, UnitType type) {
     if (started && owner != neutralPlayer() && !type.isSpell()) players[size_t(owner)].producedUnits[type]++;
 }
+
+void Engine::noteCompleted(const SimUnit& unit) { recordHappening(EventType::UnitComplete, unit); }
 
 void Engine::changeOwner(SimUnit& unit, int newOwner) {
     unit.owner = newOwner;
@@ -422,6 +433,10 @@ bool Engine::trackAccessibility() {
                 }
                 changed = changed || known[size_t(u.id)] != 0;
                 known[size_t(u.id)] = 0;
+            } else if (h.type == EventType::UnitComplete) {
+                // Heard once the unit is done, by a player who can access it.
+                if (accessible && u.alive && u.completed)
+                    queueEvent(p, Event{EventType::UnitComplete, u.id, u.owner, {}, u.position});
             } else {
                 // A player who loses a unit to another hears of it even when
                 // the unit leaves its sight with the change.
@@ -478,6 +493,7 @@ void Engine::deliverEvents(int p) {
             case EventType::UnitDestroy: m->onUnitDestroy(u); break;
             case EventType::UnitMorph: m->onUnitMorph(u); break;
             case EventType::UnitRenegade: m->onUnitRenegade(u); break;
+            case EventType::UnitComplete: m->onUnitComplete(u); break;
             case EventType::SaveGame: m->onSaveGame(e.text); break;
             default: break;  // the match's start, frames and end have calls of their own
         }

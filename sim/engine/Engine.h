@@ -70,6 +70,8 @@ public:
     void killUnit(SimUnit& unit);
     void morphUnit(SimUnit& unit, BWAPI::UnitType type);
     void changeOwner(SimUnit& unit, int newOwner);
+    // A structure or add-on whose construction has just ended.
+    void noteCompleted(const SimUnit& unit);
     // Counts a unit the player made during the match (nothing for the
     // neutral player, spells or the opening's units).
     void countProduced(int owner, BWAPI::UnitType type);
@@ -99,9 +101,13 @@ public:
     }
     bool isDetectedBy(int player, const SimUnit& unit) const;
     // A replay shows everything: every unit alive is accessible to its viewer.
+    // So does complete map information, for the player who asked for it.
     bool isAccessibleTo(int player, const SimUnit& unit) const {
-        return unit.alive && (unit.owner == player || replay || isVisibleTo(player, unit));
+        return unit.alive && (unit.owner == player || replay || completeInformation[size_t(player)] ||
+                              isVisibleTo(player, unit));
     }
+    // Every unit alive becomes accessible to the player, seen or not.
+    void setCompleteInformation(int player, bool on);
     // Brings every player's sight up to date with its units.
     void updateVision();
 
@@ -204,6 +210,7 @@ private:
     std::vector<SimForce> forceList;
     std::vector<Vision> visions;
     std::vector<bool> fullVision;
+    std::vector<char> completeInformation;  // by player
     std::vector<SightShare> sightShares;              // by unit id
     std::vector<std::unique_ptr<SimUnit>> unitList;  // indexed by id; dead units stay
     std::vector<SimBullet> bulletList = std::vector<SimBullet>(BulletSlots);

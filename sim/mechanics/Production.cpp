@@ -574,6 +574,7 @@ void Production::completeStructure(SimUnit& s) {
     s.constructing = false;
     s.buildType = UnitTypes::None;
     s.remainingBuildTime = 0;
+    engine.noteCompleted(s);
     setIdle(s);
     SimUnit* builder = engine.unit(s.buildUnit);
     s.buildUnit = -1;

@@ -7,18 +7,25 @@ namespace sim {
 
 using namespace BWAPI;
 
+bool BulletView::seenBy(const SimBullet& b, int player) const {
+    const Position& p = b.position;
+    return b.owner == player || view.engine().vision(player).isVisible(p.x() / 32, p.y() / 32);
+}
+
 const SimBullet* BulletView::seen() const {
     const SimBullet& b = view.engine().bullets()[size_t(slot)];
-    if (!b.exists) return nullptr;
-    const Position& p = b.position;
-    return view.engine().vision(view.observer()).isVisible(p.x() / 32, p.y() / 32) || b.owner == view.observer()
-               ? &b
-               : nullptr;
+    return b.exists && seenBy(b, view.observer()) ? &b : nullptr;
 }
 
 int BulletView::getID() const { const SimBullet* b = seen(); return b ? b->id : -1; }
 bool BulletView::exists() const { return seen() != nullptr; }
 bool BulletView::isVisible() const { return seen() != nullptr; }
+// Another player's sight is told only of a bullet the observer sees itself.
+bool BulletView::isVisible(Player* player) const {
+    const SimBullet* b = seen();
+    return b && player && player->getID() >= 0 && player->getID() < view.engine().neutralPlayer() &&
+           seenBy(*b, player->getID());
+}
 Player* BulletView::getPlayer() const { const SimBullet* b = seen(); return b ? view.playerHandle(b->owner) : nullptr; }
 BulletType BulletView::getType() const { const SimBullet* b = seen(); return b ? b->type : BulletTypes::Unknown; }
 Unit* BulletView::getSource() const { const SimBullet* b = seen(); return b ? view.unitHandle(b->source) : nullptr; }

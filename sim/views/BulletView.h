@@ -26,10 +26,12 @@ public:
     double getVelocityY() const override;
     int getRemoveTimer() const override;
     bool isVisible() const override;
+    bool isVisible(BWAPI::Player* player) const override;
 
 private:
     // The bullet while the observer can see it, else null.
     const SimBullet* seen() const;
+    bool seenBy(const SimBullet& bullet, int player) const;
 
     const GameView& view;
     int slot;

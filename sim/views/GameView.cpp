@@ -181,31 +181,37 @@ bool GameView::hasPath(Position source, Position destination) const {
     return host.terrain().hasPath(source, destination);
 }
 
+// The checks answer as the real host does: false with the reason in
+// getLastError, or true with Errors::None.
 bool GameView::canBuildHere(const Unit* builder, TilePosition where, UnitType type, bool checkExplored) const {
     const SimUnit* b = builder ? host.unit(builder->getID()) : nullptr;
-    return CommandRules(host).canBuildHere(b, where, type, checkExplored, viewer);
+    if (!host.terrain().containsTile(where.x(), where.y())) return noteCheck(Errors::Invalid_Tile_Position);
+    bool fits = CommandRules(host).canBuildHere(b, where, type, checkExplored, viewer);
+    return noteCheck(fits ? Errors::None : Errors::Unbuildable_Location);
 }
 
 bool GameView::canMake(const Unit* builder, UnitType type) const {
-    CommandRules rules(host);
-    if (!rules.canAfford(viewer, type) || !rules.hasRequirements(viewer, type)) return false;
-    if (!builder) return true;
-    const SimUnit* b = host.unit(builder->getID());
-    return b && b->alive && b->owner == viewer && b->type == type.whatBuilds().first;
+    if (builder) {
+        const SimUnit* b = host.unit(builder->getID());
+        if (!b || !b->alive || !builder->exists()) return noteCheck(Errors::Unit_Does_Not_Exist);
+        if (b->owner != viewer) return noteCheck(Errors::Unit_Not_Owned);
+        if (b->type != type.whatBuilds().first) return noteCheck(Errors::Incompatible_UnitType);
+    }
+    return noteCheck(CommandRules(host).checkMaking(viewer, type));
 }
 
 bool GameView::canResearch(const Unit* unit, TechType tech) const {
-    if (!unit) return false;
+    if (!unit) return noteCheck(Errors::Unit_Does_Not_Exist);
     UnitCommand c(const_cast<Unit*>(unit), UnitCommandTypes::Research);
     c.extra = tech.getID();
-    return host.canIssue(viewer, c);
+    return noteCheck(host.check(viewer, c));
 }
 
 bool GameView::canUpgrade(const Unit* unit, UpgradeType upgrade) const {
-    if (!unit) return false;
+    if (!unit) return noteCheck(Errors::Unit_Does_Not_Exist);
     UnitCommand c(const_cast<Unit*>(unit), UnitCommandTypes::Upgrade);
     c.extra = upgrade.getID();
-    return host.canIssue(viewer, c);
+    return noteCheck(host.check(viewer, c));
 }
 
 void GameView::printf(const char* format, ...) {
@@ -267,6 +273,7 @@ BWAPI::Event eventOf(const sim::Event& e, Unit* unit, Player* player) {
         case EventType::UnitDestroy: return Event::UnitDestroy(unit);
         case EventType::UnitMorph: return Event::UnitMorph(unit);
         case EventType::UnitRenegade: return Event::UnitRenegade(unit);
+        case EventType::UnitComplete: return Event::UnitComplete(unit);
         case EventType::SaveGame: return Event::SaveGame(e.text.c_str());
         default: break;  // the match's start, frames and end are not queued
     }
@@ -409,6 +416,7 @@ void GameView::setCommandOptimizationLevel(int level) {
         return;
     }
     commandOptimization = level;
+    lastError = Errors::None;
 }
 
 bool GameView::refuse(Error reason) {
@@ -434,19 +442,21 @@ bool GameView::setRevealAll(bool) { return refuse(Errors::Access_Denied); }
 
 bool GameView::isFlagEnabled(int flag) const { return flag >= 0 && flag < Flag::Max && flags[flag]; }
 
-// Flags are set before the first frame, while onStart runs. Complete map
-// information stays off: it is forbidden in tournament play, and the host
-// shows every player only what it may see.
+// Flags are set before the first frame, while onStart runs, as the real
+// host allows them. Complete map information makes every unit accessible to
+// this player, seen or not, from the next time the sets are brought up to date.
 void GameView::enableFlag(int flag) {
     if (flag < 0 || flag >= Flag::Max) {
         lastError = Errors::Invalid_Parameter;
         return;
     }
-    if (framesHeard > 0 || flag == Flag::CompleteMapInformation) {
+    if (framesHeard > 0) {
         lastError = Errors::Access_Denied;
         return;
     }
     flags[flag] = true;
+    if (flag == Flag::CompleteMapInformation) host.setCompleteInformation(viewer, true);
+    lastError = Errors::None;
 }
 
 Error GameView::getLastError() const { return lastError; }

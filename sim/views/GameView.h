@@ -38,6 +38,11 @@ public:
     void syncSets();
     // Why the host refused this player's last call, for getLastError.
     void noteError(BWAPI::Error reason) const { lastError = reason; }
+    // Notes the reason of a check and answers whether it passed.
+    bool noteCheck(BWAPI::Error reason) const {
+        lastError = reason;
+        return reason == BWAPI::Errors::None;
+    }
     // The events delivered to this player on the frame now running.
     void hearFrame(const std::vector<Event>& delivered);
     int resourceGroupOf(int unitId) const;

@@ -31,6 +31,24 @@ public:
     virtual void onUnitMorph(Unit* unit) { (void)unit; }
     virtual void onUnitRenegade(Unit* unit) { (void)unit; }
     virtual void onSaveGame(std::string gameName) { (void)gameName; }
+    virtual void onUnitComplete(Unit* unit) { (void)unit; }
+    virtual void onPlayerDropped(Player* player) { (void)player; }
+};
+
+// A module that watches a match for a tournament and may forbid the playing
+// module's calls (a Tournament::ActionID each). The stand-in host loads none.
+class TournamentModule {
+public:
+    TournamentModule() = default;
+    virtual ~TournamentModule() = default;
+    // True lets the action through.
+    virtual bool onAction(int actionType, void* parameter = nullptr) {
+        (void)actionType;
+        (void)parameter;
+        return true;
+    }
+    // When the playing module first puts its name on the screen.
+    virtual void onFirstAdvertisement() {}
 };
 
 }  // namespace BWAPI

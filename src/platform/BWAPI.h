@@ -4,6 +4,7 @@
 #include "Bullet.h"
 #include "BulletType.h"
 #include "Color.h"
+#include "Constants.h"
 #include "CoordinateType.h"
 #include "DamageType.h"
 #include "Error.h"
@@ -15,6 +16,7 @@
 #include "Game.h"
 #include "GameType.h"
 #include "Handles.h"
+#include "Input.h"
 #include "Key.h"
 #include "Latency.h"
 #include "MouseButton.h"
@@ -24,6 +26,8 @@
 #include "Position.h"
 #include "Race.h"
 #include "Region.h"
+#include "TilePosition.h"
+#include "TournamentAction.h"
 #include "TechType.h"
 #include "Unit.h"
 #include "UnitCommand.h"
@@ -32,3 +36,11 @@
 #include "UnitType.h"
 #include "UpgradeType.h"
 #include "WeaponType.h"
+
+namespace BWAPI {
+
+// The real host's revision and build; the stand-in host answers 0 and false.
+int BWAPI_getRevision();
+bool BWAPI_isDebug();
+
+}  // namespace BWAPI

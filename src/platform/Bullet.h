@@ -23,6 +23,7 @@ public:
     virtual double getVelocityY() const = 0;
     virtual int getRemoveTimer() const = 0;
     virtual bool isVisible() const = 0;
+    virtual bool isVisible(Player* player) const = 0;
 };
 
 }  // namespace BWAPI

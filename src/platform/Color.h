@@ -6,8 +6,18 @@ namespace BWAPI {
 class Color {
 public:
     constexpr Color() : index(0) {}
-    constexpr explicit Color(int paletteIndex) : index(paletteIndex) {}
+    // From a palette index, as the real host allows.
+    constexpr Color(int paletteIndex) : index(paletteIndex) {}
+    // The named colour nearest to the red, green and blue given: the host
+    // knows the twelve named entries of the palette, not the rest.
+    Color(int red, int green, int blue);
     constexpr int getID() const { return index; }
+    constexpr operator int() const { return index; }
+    // The entry's red, green and blue, for the twelve named entries; other
+    // indices answer 0.
+    int red() const;
+    int green() const;
+    int blue() const;
     constexpr bool operator==(const Color& o) const { return index == o.index; }
     constexpr bool operator!=(const Color& o) const { return index != o.index; }
     constexpr bool operator<(const Color& o) const { return index < o.index; }
@@ -29,6 +39,8 @@ constexpr Color Green(117);
 constexpr Color Cyan(128);
 constexpr Color Black(0);
 constexpr Color Grey(74);
+// The colours are constants here; nothing needs building.
+inline void init() {}
 }  // namespace Colors
 
 // Control bytes that colour the text that follows them in a drawn string.

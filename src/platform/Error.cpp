@@ -87,6 +87,7 @@ const Error Unknown(UnknownId);
 
 Error getError(std::string name) { return table().find(name, Unknown); }
 const std::set<Error>& allErrors() { return table().all(); }
+void init() { allErrors(); }
 }  // namespace Errors
 
 }  // namespace BWAPI

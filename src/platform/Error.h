@@ -10,7 +10,8 @@ namespace BWAPI {
 class Error : public TypeId<Error> {
 public:
     constexpr Error() : TypeId(26) {}  // Errors::None
-    constexpr explicit Error(int id) : TypeId(id) {}
+    // From a bare id, as the real host allows.
+    constexpr Error(int id) : TypeId(id) {}
     std::string toString() const;
     const char* c_str() const;
 };
@@ -46,6 +47,8 @@ extern const Error None;
 extern const Error Unknown;
 Error getError(std::string name);
 const std::set<Error>& allErrors();
+// Builds the name look-ups; BWAPI_init does it for every table.
+void init();
 }  // namespace Errors
 
 }  // namespace BWAPI

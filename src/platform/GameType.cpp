@@ -65,6 +65,7 @@ const GameType Unknown(UnknownId);
 
 GameType getGameType(std::string name) { return table().find(name, Unknown); }
 const std::set<GameType>& allGameTypes() { return table().all(); }
+void init() { allGameTypes(); }
 }  // namespace GameTypes
 
 }  // namespace BWAPI

@@ -10,7 +10,8 @@ namespace BWAPI {
 class GameType : public TypeId<GameType> {
 public:
     constexpr GameType() : TypeId(0) {}  // GameTypes::None
-    constexpr explicit GameType(int id) : TypeId(id) {}
+    // From a bare id, as the real host allows.
+    constexpr GameType(int id) : TypeId(id) {}
     const std::string& getName() const;
     const char* c_str() const;
 };
@@ -34,6 +35,8 @@ extern const GameType None;
 extern const GameType Unknown;
 GameType getGameType(std::string name);
 const std::set<GameType>& allGameTypes();
+// Builds the name look-ups; BWAPI_init does it for every table.
+void init();
 }  // namespace GameTypes
 
 }  // namespace BWAPI

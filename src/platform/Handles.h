@@ -2,6 +2,7 @@
 // Sets of handles ordered by the handle's id, never by pointer value, so that
 // iterating them is the same in every run of the same match.
 #include <set>
+#include <utility>
 
 namespace BWAPI {
 
@@ -18,13 +19,22 @@ struct IdLess {
     }
 };
 
+// A module written for the real host keeps its handles in plain
+// std::set<Handle*>, ordered by address. Such a set converts to ours and ours
+// to it (a copy, ordered by pointer as the real host's), so that the module
+// compiles unchanged; ours keeps the id order.
 template <class Handle>
 class IdOrderedSet : public std::set<Handle*, IdLess> {
+    using Base = std::set<Handle*, IdLess>;
+
 public:
-    using std::set<Handle*, IdLess>::set;
+    using Base::Base;
     IdOrderedSet() = default;
-    // Bots written for the real host take its sets as std::set<Unit*> and
-    // the like: such code gets a copy, ordered by pointer as the real host's.
+    IdOrderedSet(const Base& other) : Base(other) {}
+    IdOrderedSet(Base&& other) : Base(std::move(other)) {}
+    template <class Order>
+    IdOrderedSet(const std::set<Handle*, Order>& other) : Base(other.begin(), other.end()) {}
+
     operator std::set<Handle*>() const { return std::set<Handle*>(this->begin(), this->end()); }
 };
 

@@ -56,6 +56,7 @@ const PlayerType Unknown(UnknownId);
 
 PlayerType getPlayerType(std::string name) { return table().find(name, Unknown); }
 const std::set<PlayerType>& allPlayerTypes() { return table().all(); }
+void init() { allPlayerTypes(); }
 }  // namespace PlayerTypes
 
 }  // namespace BWAPI

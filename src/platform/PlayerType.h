@@ -10,7 +10,8 @@ namespace BWAPI {
 class PlayerType : public TypeId<PlayerType> {
 public:
     constexpr PlayerType() : TypeId(0) {}  // PlayerTypes::None
-    constexpr explicit PlayerType(int id) : TypeId(id) {}
+    // From a bare id, as the real host allows.
+    constexpr PlayerType(int id) : TypeId(id) {}
     const std::string& getName() const;
     const char* c_str() const;
 };
@@ -29,6 +30,8 @@ extern const PlayerType ComputerLeft;
 extern const PlayerType Unknown;
 PlayerType getPlayerType(std::string name);
 const std::set<PlayerType>& allPlayerTypes();
+// Builds the name look-ups; BWAPI_init does it for every table.
+void init();
 }  // namespace PlayerTypes
 
 }  // namespace BWAPI

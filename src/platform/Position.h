@@ -1,61 +1,82 @@
 #pragma once
-// Pixel, walk-tile and build-tile coordinates. One template serves all three
-// scales; the scale is the number of pixels one step of the coordinate covers.
+// Pixel, walk-tile and build-tile coordinates, each a type of its own. One
+// template gives the three their members; the scale is the number of pixels
+// one step of the coordinate covers.
 #include <cmath>
 #include <cstdlib>
 
+#include "Constants.h"
+
 namespace BWAPI {
 
-template <int Scale>
-class Point {
+template <class Derived, int Scale>
+class PointOf {
 public:
-    constexpr Point() : px(0), py(0) {}
-    constexpr Point(int x, int y) : px(x), py(y) {}
+    constexpr PointOf() : px(0), py(0) {}
+    constexpr PointOf(int x, int y) : px(x), py(y) {}
     // Converting between scales keeps the covered pixel's top-left corner.
-    template <int Other>
-    constexpr explicit Point(const Point<Other>& p)
-        : px(p.x() * Other / Scale), py(p.y() * Other / Scale) {}
+    template <class Other, int OtherScale>
+    constexpr explicit PointOf(const PointOf<Other, OtherScale>& p)
+        : px(p.x() * OtherScale / Scale), py(p.y() * OtherScale / Scale) {}
 
     constexpr int x() const { return px; }
     constexpr int y() const { return py; }
     int& x() { return px; }
     int& y() { return py; }
 
-    constexpr bool operator==(const Point& o) const { return px == o.px && py == o.py; }
-    constexpr bool operator!=(const Point& o) const { return !(*this == o); }
-    // Ordered by x, then y, so that positions can key ordered containers.
-    constexpr bool operator<(const Point& o) const { return px < o.px || (px == o.px && py < o.py); }
-    constexpr Point operator+(const Point& o) const { return Point(px + o.px, py + o.py); }
-    constexpr Point operator-(const Point& o) const { return Point(px - o.px, py - o.py); }
-    constexpr Point operator*(int f) const { return Point(px * f, py * f); }
-    constexpr Point operator/(int d) const { return Point(px / d, py / d); }
-    Point& operator+=(const Point& o) { px += o.px; py += o.py; return *this; }
-    Point& operator-=(const Point& o) { px -= o.px; py -= o.py; return *this; }
+    // A point counts as true while it lies on the current map, as the real
+    // host answers; the None, Unknown and Invalid constants lie off it.
+    operator bool() const { return isValid(); }
+
+    constexpr bool operator==(const Derived& o) const { return px == o.px && py == o.py; }
+    constexpr bool operator!=(const Derived& o) const { return !(*this == o); }
+    // Ordered by x, then y, so that points can key ordered containers.
+    constexpr bool operator<(const Derived& o) const { return px < o.px || (px == o.px && py < o.py); }
+    constexpr Derived operator+(const Derived& o) const { return Derived(px + o.px, py + o.py); }
+    constexpr Derived operator-(const Derived& o) const { return Derived(px - o.px, py - o.py); }
+    constexpr Derived operator*(int f) const { return Derived(px * f, py * f); }
+    constexpr Derived operator/(int d) const { return Derived(px / d, py / d); }
+    Derived& operator+=(const Derived& o) { px += o.px; py += o.py; return self(); }
+    Derived& operator-=(const Derived& o) { px -= o.px; py -= o.py; return self(); }
 
     // Straight-line distance in this point's own units.
-    double getDistance(const Point& o) const {
+    double getDistance(const Derived& o) const {
         double dx = px - o.px, dy = py - o.py;
         return std::sqrt(dx * dx + dy * dy);
     }
     double getLength() const { return std::sqrt(double(px) * px + double(py) * py); }
-    int getApproxDistance(const Point& o) const;
+    int getApproxDistance(const Derived& o) const;
 
     // Inside the current map (asks the running game for its size).
     bool isValid() const;
     // A ground path between the two places (asks the running game).
-    bool hasPath(const Point& o) const;
+    bool hasPath(const Derived& o) const;
     // Moves the point to the nearest place inside the map.
-    Point& makeValid();
+    Derived& makeValid();
 
 private:
+    Derived& self() { return static_cast<Derived&>(*this); }
+
     int px, py;
 };
 
-using Position = Point<1>;
-using WalkPosition = Point<8>;
-using TilePosition = Point<32>;
+class Position : public PointOf<Position, 1> {
+public:
+    using PointOf::PointOf;
+    constexpr Position() = default;
+};
 
-constexpr int TILE_SIZE = 32;
+class WalkPosition : public PointOf<WalkPosition, 8> {
+public:
+    using PointOf::PointOf;
+    constexpr WalkPosition() = default;
+};
+
+class TilePosition : public PointOf<TilePosition, TILE_SIZE> {
+public:
+    using PointOf::PointOf;
+    constexpr TilePosition() = default;
+};
 
 namespace Positions {
 constexpr Position Invalid(32000, 32000);

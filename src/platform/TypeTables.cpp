@@ -2,9 +2,12 @@
 // first look-ups during play cost no more than the rest.
 #include "BulletType.h"
 #include "DamageType.h"
+#include "Error.h"
 #include "ExplosionType.h"
 #include "Game.h"
+#include "GameType.h"
 #include "Order.h"
+#include "PlayerType.h"
 #include "Race.h"
 #include "TechType.h"
 #include "UnitCommandType.h"
@@ -29,6 +32,13 @@ void BWAPI_init() {
     TechTypes::allTechTypes();
     UpgradeTypes::allUpgradeTypes();
     UnitTypes::allUnitTypes();
+    Errors::allErrors();
+    GameTypes::allGameTypes();
+    PlayerTypes::allPlayerTypes();
 }
+
+// The stand-in host is no build of the real one, and no debug build of it.
+int BWAPI_getRevision() { return 0; }
+bool BWAPI_isDebug() { return false; }
 
 }  // namespace BWAPI

@@ -1,5 +1,9 @@
 #include "UnitCommand.h"
 
+#include <tuple>
+
+#include "Unit.h"
+
 namespace BWAPI {
 
 namespace C = UnitCommandTypes;
@@ -32,6 +36,24 @@ UnitCommand UnitCommand::attack(Unit* u, Position target, bool q) {
 UnitCommand UnitCommand::attack(Unit* u, Unit* target, bool q) {
     return UnitCommand(u, C::Attack_Unit, target, Positions::None, queueFlag(q));
 }
+namespace {
+
+bool takesTile(UnitCommandType type) { return type == C::Build || type == C::Land || type == C::Place_COP; }
+
+}  // namespace
+
+UnitCommand::UnitCommand(Unit* u, UnitCommandType t, Unit* target, int x, int y, int extra)
+    : unit(u), type(t), target(target),
+      position(takesTile(t) ? Position(TilePosition(x, y)) : Position(x, y)), extra(extra) {}
+
+bool UnitCommand::operator<(const UnitCommand& o) const {
+    auto key = [](const UnitCommand& c) {
+        return std::make_tuple(c.unit ? c.unit->getID() : -1, c.type.getID(), c.target ? c.target->getID() : -1,
+                               c.position.x(), c.position.y(), c.extra);
+    };
+    return key(*this) < key(o);
+}
+
 UnitCommand UnitCommand::build(Unit* u, TilePosition target, UnitType type) {
     return UnitCommand(u, C::Build, nullptr, Position(target), type.getID());
 }

@@ -20,6 +20,9 @@ struct UnitCommand {
     int extra = -1;
 
     UnitCommand() = default;
+    // The real host's field by field form: x and y are build tiles for the
+    // orders that take a tile (build, land, place the flag), else pixels.
+    UnitCommand(Unit* u, UnitCommandType t, Unit* target, int x, int y, int extra);
     UnitCommand(Unit* u, UnitCommandType t) : unit(u), type(t) {}
     UnitCommand(Unit* u, UnitCommandType t, Unit* target, Position position, int extra)
         : unit(u), type(t), target(target), position(position), extra(extra) {}
@@ -85,6 +88,10 @@ struct UnitCommand {
                extra == o.extra;
     }
     bool operator!=(const UnitCommand& o) const { return !(*this == o); }
+    // Ordered by the unit's id, then the kind, the target's id, the place and
+    // the extra figure, never by address, so that sets of orders iterate alike.
+    bool operator<(const UnitCommand& o) const;
+    bool operator>(const UnitCommand& o) const { return o < *this; }
 };
 
 }  // namespace BWAPI

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -146,7 +147,8 @@ TEST(GameCallsTest, EventsListTheFramesCallbacks) {
         }
     }
     EXPECT_EQ(types, (std::vector<EventType::Enum>{EventType::UnitCreate, EventType::UnitDiscover,
-                                                   EventType::UnitShow, EventType::MatchFrame}));
+                                                   EventType::UnitShow, EventType::UnitComplete,
+                                                   EventType::MatchFrame}));
 }
 
 // Building tiles under a structure the player sees count as taken; under
@@ -164,15 +166,13 @@ TEST(GameCallsTest, BuildableWithBuildingsCountsTheStructuresInSight) {
     EXPECT_FALSE(s.game(Scenario::Enemy).isBuildable(50, 50, true));
 }
 
-// Flags are set before the first frame; complete map information never.
+// Flags are set before the first frame only.
 TEST(GameCallsTest, FlagsAreSetBeforeTheFirstFrameOnly) {
     Scenario s;
     Game& game = s.game();
     game.enableFlag(Flag::UserInput);
     EXPECT_TRUE(game.isFlagEnabled(Flag::UserInput));
-    game.enableFlag(Flag::CompleteMapInformation);
-    EXPECT_FALSE(game.isFlagEnabled(Flag::CompleteMapInformation));
-    EXPECT_EQ(game.getLastError(), Errors::Access_Denied);
+    EXPECT_EQ(game.getLastError(), Errors::None);
     game.enableFlag(7);
     EXPECT_EQ(game.getLastError(), Errors::Invalid_Parameter);
     s.advance();
@@ -180,6 +180,80 @@ TEST(GameCallsTest, FlagsAreSetBeforeTheFirstFrameOnly) {
     other.enableFlag(Flag::UserInput);
     EXPECT_FALSE(other.isFlagEnabled(Flag::UserInput));
     EXPECT_EQ(other.getLastError(), Errors::Access_Denied);
+}
+
+// Complete map information makes the enemy's units in the fog accessible,
+// discovered but neither shown nor visible; the other player still sees
+// only what is in its sight.
+TEST(GameCallsTest, CompleteMapInformationShowsEveryUnitInTheFog) {
+    Scenario s;
+    s.spawn(Scenario::Self, UnitTypes::Terran_Marine, tileCentre(3, 3));
+    Unit* far = s.spawn(Scenario::Enemy, UnitTypes::Terran_Marine, tileCentre(50, 50));
+    s.game().enableFlag(Flag::CompleteMapInformation);
+    EXPECT_TRUE(s.game().isFlagEnabled(Flag::CompleteMapInformation));
+    s.advance();
+
+    EXPECT_TRUE(far->exists());
+    EXPECT_FALSE(far->isVisible());
+    EXPECT_EQ(far->getType(), UnitTypes::Terran_Marine);
+    EXPECT_EQ(far->getPosition(), tileCentre(50, 50));
+    EXPECT_EQ(s.enemy()->getUnits().count(far), 1u);
+    std::set<EventType::Enum> heard;
+    for (const Event& e : s.game().getEvents())
+        if (e.getUnit() == far) heard.insert(e.getType());
+    EXPECT_EQ(heard.count(EventType::UnitDiscover), 1u);
+    EXPECT_EQ(heard.count(EventType::UnitShow), 0u);
+    Unit* mine = *s.self()->getUnits().begin();
+    EXPECT_FALSE(s.handle(s.state(mine), Scenario::Enemy)->exists());
+}
+
+// A structure is heard of as completed when its construction ends, once.
+TEST(GameCallsTest, AStructureIsCompletedWhenItsConstructionEnds) {
+    Scenario s;
+    Unit* depot = s.spawnAtTile(Scenario::Self, UnitTypes::Terran_Supply_Depot, TilePosition(10, 10));
+    Unit* scv = s.spawn(Scenario::Self, UnitTypes::Terran_SCV, tileCentre(12, 10));
+    s.underConstruction(depot, 3, scv);
+    int completions = 0;
+    for (int frame = 0; frame < 8; ++frame) {
+        s.advance();
+        for (const Event& e : s.game().getEvents())
+            if (e.getType() == EventType::UnitComplete && e.getUnit() == depot) ++completions;
+        EXPECT_EQ(completions, depot->isCompleted() ? 1 : 0) << "frame " << frame;
+    }
+    EXPECT_TRUE(depot->isCompleted());
+}
+
+// Points read true on the map only; conversions keep the covered pixel's corner.
+TEST(GameCallsTest, PointsAreTrueOnTheMapAndConvertBetweenScales) {
+    Scenario s(64, 48);
+    s.makeCurrent();
+    struct Truth {
+        bool value;
+        bool expected;
+        const char* what;
+    };
+    const std::vector<Truth> truths = {
+        {bool(Position(0, 0)), true, "Position(0, 0)"},
+        {bool(Position(64 * 32 - 1, 48 * 32 - 1)), true, "the last pixel"},
+        {bool(Position(64 * 32, 0)), false, "one pixel east of the map"},
+        {bool(Position(-1, 5)), false, "west of the map"},
+        {bool(Positions::None), false, "Positions::None"},
+        {bool(Positions::Unknown), false, "Positions::Unknown"},
+        {bool(TilePosition(63, 47)), true, "the last tile"},
+        {bool(TilePosition(63, 48)), false, "a tile south of the map"},
+        {bool(TilePositions::Invalid), false, "TilePositions::Invalid"},
+        {bool(WalkPosition(255, 191)), true, "the last walk tile"},
+    };
+    for (const Truth& t : truths) EXPECT_EQ(t.value, t.expected) << t.what;
+    EXPECT_EQ(Position(TilePosition(2, 3)), Position(64, 96));
+    EXPECT_EQ(TilePosition(Position(95, 127)), TilePosition(2, 3));
+    EXPECT_EQ(WalkPosition(Position(17, 8)), WalkPosition(2, 1));
+    EXPECT_EQ(TilePosition(WalkPosition(9, 4)), TilePosition(2, 1));
+    EXPECT_EQ(Position(5000, -3).makeValid(), Position(64 * 32 - 1, 0));
+    EXPECT_EQ(TilePosition(1, 1) + TilePosition(2, 3), TilePosition(3, 4));
+    EXPECT_EQ(Position(0, 0).getApproxDistance(Position(30, 40)), Position(30, 40).getApproxDistance(Position(0, 0)));
+    EXPECT_DOUBLE_EQ(TilePosition(3, 4).getLength(), 5.0);
+    BWAPI::Broodwar = nullptr;
 }
 
 // Drawings keep their coordinate kind and text size; an unknown kind is refused.

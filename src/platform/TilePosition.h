@@ -1,0 +1,3 @@
+#pragma once
+// Build-tile coordinates live with the other coordinates.
+#include "Position.h"
