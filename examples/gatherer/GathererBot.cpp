@@ -1,6 +1,7 @@
 #include "GathererBot.h"
 
 #include <cstdlib>
+#include <map>
 #include <set>
 
 using namespace BWAPI;
@@ -13,6 +14,15 @@ const int MostWorkers = 24;
 const int SupplyMargin = 8;
 // A builder that has not started its depot after this long is let go.
 const int BuildTimeout = 24 * 20;
+
+// The host's sets are ordered by pointer, which changes from run to run;
+// the bot's choices depend on the order it visits units in, so it visits
+// them by id and the same game plays the same way every time.
+std::map<int, Unit*> byId(const std::set<Unit*>& units) {
+    std::map<int, Unit*> ordered;
+    for (std::set<Unit*>::const_iterator i = units.begin(); i != units.end(); ++i) ordered[(*i)->getID()] = *i;
+    return ordered;
+}
 
 }  // namespace
 
@@ -32,9 +42,9 @@ void GathererBot::onFrame() {
     int latency = Broodwar->getLatencyFrames();
     if (latency > 0 && Broodwar->getFrameCount() % latency != 0) return;
 
-    const std::set<Unit*>& units = Broodwar->self()->getUnits();
-    for (std::set<Unit*>::const_iterator i = units.begin(); i != units.end(); ++i) {
-        Unit* unit = *i;
+    std::map<int, Unit*> units = byId(Broodwar->self()->getUnits());
+    for (std::map<int, Unit*>::const_iterator i = units.begin(); i != units.end(); ++i) {
+        Unit* unit = i->second;
         if (!unit->exists() || !unit->isCompleted()) continue;
         if (unit->getType().isWorker())
             sendToWork(unit);
@@ -65,12 +75,12 @@ void GathererBot::sendToWork(Unit* worker) {
     }
     Unit* best = NULL;
     int bestShared = 0;
-    const std::set<Unit*>& minerals = Broodwar->getMinerals();
-    for (std::set<Unit*>::const_iterator m = minerals.begin(); m != minerals.end(); ++m) {
-        int shared = workersOn(*m);
+    std::map<int, Unit*> minerals = byId(Broodwar->getMinerals());
+    for (std::map<int, Unit*>::const_iterator m = minerals.begin(); m != minerals.end(); ++m) {
+        int shared = workersOn(m->second);
         if (best == NULL || shared < bestShared ||
-            (shared == bestShared && worker->getDistance(*m) < worker->getDistance(best))) {
-            best = *m;
+            (shared == bestShared && worker->getDistance(m->second) < worker->getDistance(best))) {
+            best = m->second;
             bestShared = shared;
         }
     }
@@ -120,9 +130,9 @@ void GathererBot::keepSupplyAhead() {
 
 // A worker on its way to the minerals with empty hands loses the least.
 Unit* GathererBot::pickBuilder() const {
-    const std::set<Unit*>& units = Broodwar->self()->getUnits();
-    for (std::set<Unit*>::const_iterator i = units.begin(); i != units.end(); ++i) {
-        Unit* unit = *i;
+    std::map<int, Unit*> units = byId(Broodwar->self()->getUnits());
+    for (std::map<int, Unit*>::const_iterator i = units.begin(); i != units.end(); ++i) {
+        Unit* unit = i->second;
         if (unit->getType().isWorker() && unit->isCompleted() && unit->isGatheringMinerals() &&
             !unit->isCarryingMinerals())
             return unit;

@@ -2,6 +2,7 @@
 // A small bot in the style of bots written for the real host: it reaches the
 // game through the Broodwar global, walks the unit sets with iterators, and
 // does what every bot does first: mine, train workers, keep supply ahead.
+// It visits units by id, so that the same game plays the same way.
 // The same source builds against the real host's headers and against ours.
 #include <BWAPI.h>
 

@@ -30,6 +30,21 @@ TEST_F(ExampleBotTest, TheGathererMinesTrainsAndKeepsSupplyAhead) {
     EXPECT_GE(seat["produced"].value("Terran Supply Depot", 0), 1) << seat.dump();
 }
 
+// The same seed gives the same match, though the host's sets reach the bot as
+// plain pointer-ordered std::set copies.
+TEST_F(ExampleBotTest, TheSameSeedGivesTheSameMatch) {
+    Json records[2];
+    for (int i = 0; i < 2; ++i) {
+        std::string file = dir + "/same" + std::to_string(i) + ".json";
+        ProgramRun r = run("play --bot '" + gatherer() + "' --opponent rush --seed 3 --max-frames 5000 --quiet --json " + file);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        records[i] = Json::parse(readFile(file));
+        records[i].erase("bot_frame_ms");
+        records[i].erase("sim_frames_per_second");
+    }
+    EXPECT_EQ(records[0], records[1]);
+}
+
 // A library may take either seat, and two seats may load the same file.
 TEST_F(ExampleBotTest, ALibraryPlaysEitherSeatAndAgainstItself) {
     ProgramRun r = run("play --bot '" + gatherer() + "' --opponent '" + gatherer() + "' --max-frames 600 --json " +
