@@ -9,7 +9,7 @@ namespace sim {
 
 using namespace BWAPI;
 
-int UnitGrid::cellOf(int x, int y) const {
+inline int UnitGrid::cellOf(int x, int y) const {
     int cx = std::clamp(x / CellSize, 0, columns - 1);
     int cy = std::clamp(y / CellSize, 0, rows - 1);
     return cy * columns + cx;
