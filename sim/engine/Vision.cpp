@@ -90,10 +90,17 @@ void Vision::forTilesInRange(int cx, int cy, int range, Mark mark) {
     }
 }
 
-const Vision::Shapes& Vision::shapesOf(int range) {
+// Asked for at every move of every unit: the table made before is returned
+// without a call.
+inline const Vision::Shapes& Vision::shapesOf(int range) {
+    if (size_t(range) < shapeTables.size() && !shapeTables[size_t(range)].rows.empty())
+        return shapeTables[size_t(range)];
+    return makeShapes(range);
+}
+
+const Vision::Shapes& Vision::makeShapes(int range) {
     if (size_t(range) >= shapeTables.size()) shapeTables.resize(size_t(range) + 1);
     Shapes& shapes = shapeTables[size_t(range)];
-    if (!shapes.rows.empty()) return shapes;
     const int* reaches = reachesOf(range);
     shapes.rowReach = range / 32 + 1;
     const int perShape = shapes.rowsPerShape();

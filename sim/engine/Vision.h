@@ -70,6 +70,7 @@ private:
         int rowsPerShape() const { return 2 * rowReach + 1; }
     };
     const Shapes& shapesOf(int range);
+    const Shapes& makeShapes(int range);
     // forChangedTiles for two discs of one range.
     template <class Add, class Remove>
     void forChangedShapes(int fx, int fy, int tx, int ty, int range, Add add, Remove remove);

@@ -337,7 +337,9 @@ bool Combat::hostile(int a, int b) const {
 
 Combat::Ranges Combat::rangesOf(const SimUnit& u) const {
     const UnitFacts& f = UnitFacts::of(WeaponRules::combatType(u));
-    return Ranges{weapons.maxRange(u, f.groundWeapon), weapons.maxRange(u, f.airWeapon)};
+    // Most units fire one weapon at both ground and air: its range is worked out once.
+    const int ground = weapons.maxRange(u, f.groundWeapon);
+    return Ranges{ground, f.airWeapon == f.groundWeapon ? ground : weapons.maxRange(u, f.airWeapon)};
 }
 
 int Combat::acquisitionReach(const SimUnit& u, const Ranges& ranges) const {

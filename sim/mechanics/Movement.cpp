@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Engine.h"
 #include "engine/Geometry.h"
@@ -388,12 +389,21 @@ void Movement::advance(SimUnit& u, Walk& w) {
     }
     u.velocityX = w.exactX - startX;
     u.velocityY = w.exactY - startY;
-    if (u.velocityX != 0 || u.velocityY != 0) {
-        double a = std::atan2(u.velocityY, u.velocityX);
-        u.angle = a < 0 ? a + 2 * Pi : a;
-    }
+    if (u.velocityX != 0 || u.velocityY != 0) u.angle = headingOf(w, u.velocityX, u.velocityY);
     // At the end of a walk to a place (or as near to it as open ground goes).
     if (!target && w.next >= w.path.size()) halt(u);
+}
+
+// The angle of a step, from 0 to two pi; the same step as last time (bit
+// for bit, so that -0 and 0 stay apart) reuses the angle worked out then.
+double Movement::headingOf(Walk& w, double vx, double vy) {
+    if (std::memcmp(&vx, &w.headingX, sizeof vx) != 0 || std::memcmp(&vy, &w.headingY, sizeof vy) != 0) {
+        double a = std::atan2(vy, vx);
+        w.heading = a < 0 ? a + 2 * Pi : a;
+        w.headingX = vx;
+        w.headingY = vy;
+    }
+    return w.heading;
 }
 
 // A unit at rest turns to face its way before it sets off, at its type's

@@ -79,6 +79,11 @@ private:
         double exactX = 0;                 // the position with its fraction of a pixel
         double exactY = 0;
         BWAPI::Position patrolFrom = BWAPI::Positions::None;
+        // The last step's direction and the angle worked out for it: a
+        // walker going straight on often steps the same way again.
+        double headingX = 0;
+        double headingY = 0;
+        double heading = 0;
     };
 
     Walk& walkOf(const SimUnit& unit);
@@ -90,6 +95,7 @@ private:
     bool glide(SimUnit& unit, Walk& walk, double toX, double toY, double& budget);
     double remainingLength(const Walk& walk) const;
     bool faceTowards(SimUnit& unit, BWAPI::Position point);
+    static double headingOf(Walk& walk, double velocityX, double velocityY);
     void addFinalApproach(Walk& walk, const SimUnit& target);
     void finishOwnOrder(SimUnit& unit, Walk& walk);
     void keepFollowing(SimUnit& unit);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <queue>
 
 #include "mechanics/OccupancyGrid.h"
@@ -54,6 +56,21 @@ struct Open {
         return node > o.node;
     }
 };
+
+// A distance and a tile packed so that comparing keys compares distances
+// first, then tiles: a float that is not negative orders like its bits.
+std::uint64_t fieldKey(float distance, int node) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &distance, sizeof bits);
+    return (std::uint64_t(bits) << 32) | std::uint32_t(node);
+}
+float keyDistance(std::uint64_t key) {
+    const std::uint32_t bits = std::uint32_t(key >> 32);
+    float distance;
+    std::memcpy(&distance, &bits, sizeof distance);
+    return distance;
+}
+int keyNode(std::uint64_t key) { return int(std::uint32_t(key)); }
 
 }  // namespace
 
@@ -154,7 +171,7 @@ std::vector<Position> PathFinder::find(Position from, Position to) {
     // area comes nearest to it instead of searching the whole area for it.
     const bool cutOff = areaOf(startNode) != areaOf(goalNode);
     if (cutOff) goalNode = standFor(startNode, goalNode);
-    const Field* field = fieldFor(goalNode);
+    Field* field = fieldFor(goalNode);
     std::vector<int> tiles = field && field->distance[size_t(startNode)] < Unreached ? descend(*field, startNode)
                                                                                      : search(startNode, goalNode);
     if (tiles.empty()) return path;
@@ -284,7 +301,7 @@ int PathFinder::nearestInArea(int area, int goal, int start) {
     return best;
 }
 
-const PathFinder::Field* PathFinder::fieldFor(int goal) {
+PathFinder::Field* PathFinder::fieldFor(int goal) {
     if (fieldsVersion != grid.version()) {
         fields.clear();
         askedGoals.clear();
@@ -321,50 +338,63 @@ void PathFinder::fill(Field& field, int goal) {
     const int w = grid.width();
     field.goal = goal;
     field.distance.assign(size_t(w) * grid.height(), Unreached);
-    std::priority_queue<Open> open;
+    field.downhill.clear();
+    // Nearest first, then by tile index: one packed key per entry is cheaper
+    // to order than a struct, and pops in the same order.
+    std::priority_queue<std::uint64_t, std::vector<std::uint64_t>, std::greater<std::uint64_t>> open;
     field.distance[size_t(goal)] = 0;
-    open.push(Open{0, 0, goal});
+    open.push(fieldKey(0, goal));
     while (!open.empty()) {
-        Open top = open.top();
+        const std::uint64_t top = open.top();
         open.pop();
-        if (top.f > field.distance[size_t(top.node)]) continue;
-        int x = top.node % w, y = top.node / w;
+        const float f = keyDistance(top);
+        const int node = keyNode(top);
+        if (f > field.distance[size_t(node)]) continue;
+        int x = node % w, y = node / w;
         forEachStep(grid, x, y, [&](int next, int, int, float length) {
-            float d = top.f + length;
+            float d = f + length;
             if (d >= field.distance[size_t(next)]) return;
             field.distance[size_t(next)] = d;
-            open.push(Open{d, 0, next});
+            open.push(fieldKey(d, next));
         });
     }
 }
 
 // Downhill from the start: each step to the neighbour nearest the goal.
-std::vector<int> PathFinder::descend(const Field& field, int start) const {
-    const int w = grid.width();
+std::vector<int> PathFinder::descend(Field& field, int start) const {
     std::vector<int> tiles{start};
-    int node = start;
-    const int h = grid.height();
-    while (node != field.goal) {
-        int x = node % w, y = node / w;
-        int best = -1;
-        float bestDistance = field.distance[size_t(node)];
-        // The steps of forEachStep in its order, the distance asked first:
-        // most neighbours lie uphill, and need no check of the ground.
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-                const int nx = x + dx, ny = y + dy;
-                if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-                const int next = ny * w + nx;
-                if (!(field.distance[size_t(next)] < bestDistance) || !grid.isFree(nx, ny)) continue;
-                if (dx != 0 && dy != 0 && !(grid.isFree(x + dx, y) && grid.isFree(x, y + dy))) continue;
-                best = next;
-                bestDistance = field.distance[size_t(next)];
-            }
-        if (best < 0) break;
-        node = best;
+    for (int node = start; node != field.goal;) {
+        node = downhillFrom(field, node);
+        if (node < 0) break;
         tiles.push_back(node);
     }
     return tiles;
+}
+
+// Walkers to one goal share their ways: each tile's step is worked out once
+// per field and remembered.
+int PathFinder::downhillFrom(Field& field, int node) const {
+    if (field.downhill.empty()) field.downhill.assign(field.distance.size(), UnknownStep);
+    int& step = field.downhill[size_t(node)];
+    if (step != UnknownStep) return step;
+    const int w = grid.width(), h = grid.height();
+    const int x = node % w, y = node / w;
+    int best = -1;
+    float bestDistance = field.distance[size_t(node)];
+    // The steps of forEachStep in its order, the distance asked first:
+    // most neighbours lie uphill, and need no check of the ground.
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+            const int next = ny * w + nx;
+            if (!(field.distance[size_t(next)] < bestDistance) || !grid.isFree(nx, ny)) continue;
+            if (dx != 0 && dy != 0 && !(grid.isFree(x + dx, y) && grid.isFree(x, y + dy))) continue;
+            best = next;
+            bestDistance = field.distance[size_t(next)];
+        }
+    step = best;
+    return best;
 }
 
 // Keeps only the turning points: from each anchor, the farthest corner of

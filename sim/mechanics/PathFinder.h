@@ -49,12 +49,15 @@ private:
         int goal = -1;
         std::uint64_t lastUsed = 0;
         std::vector<float> distance;
+        std::vector<int> downhill;   // per tile: the next tile down, -1 at the bottom; made as asked for
     };
+    static constexpr int UnknownStep = -2;
 
     // The goal's field when it has been asked for before under this grid.
-    const Field* fieldFor(int goal);
+    Field* fieldFor(int goal);
     void fill(Field& field, int goal);
-    std::vector<int> descend(const Field& field, int start) const;
+    std::vector<int> descend(Field& field, int start) const;
+    int downhillFrom(Field& field, int node) const;
     // A* between two open tiles; the tiles of the way, or of the way to the
     // closest tile reached when the goal cannot be reached.
     std::vector<int> search(int start, int goal);

@@ -9,7 +9,7 @@ namespace sim {
 
 using namespace BWAPI;
 
-int UnitGrid::cellOf(int x, int y) const {
+inline int UnitGrid::cellOf(int x, int y) const {
     int cx = std::clamp(x / CellSize, 0, columns - 1);
     int cy = std::clamp(y / CellSize, 0, rows - 1);
     return cy * columns + cx;
@@ -48,13 +48,14 @@ void UnitGrid::rebuild(const Engine& engine) {
         int slot = u.owner * columns * rows + cellOf(u.position.x(), u.position.y());
         unsorted.push_back(e);
         cellOfEntry.push_back(slot);
-        first[size_t(slot) + 1]++;
+        first[size_t(slot)]++;
     }
-    // A counting sort by slot; units arrive by id, so each cell stays in id order.
+    // A counting sort by slot: the sums make first[s] the end of slot s, and
+    // filling each slot from its end, the last unit first, leaves first[s] at
+    // its start. Units arrive by id, so each cell stays in id order.
     for (size_t i = 1; i <= slots; ++i) first[i] += first[i - 1];
     entries.resize(unsorted.size());
-    nextFree.assign(first.begin(), first.end() - 1);
-    for (size_t i = 0; i < unsorted.size(); ++i) entries[size_t(nextFree[size_t(cellOfEntry[i])]++)] = unsorted[i];
+    for (size_t i = unsorted.size(); i-- > 0;) entries[size_t(--first[size_t(cellOfEntry[i])])] = unsorted[i];
 }
 
 }  // namespace sim

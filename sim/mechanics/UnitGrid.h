@@ -64,7 +64,6 @@ private:
     std::vector<int> first;
     std::vector<int> cellOfEntry;   // scratch: the slot of each entry while sorting
     std::vector<Entry> unsorted;
-    std::vector<int> nextFree;
     std::vector<int> hurtOrganic;   // by player
 };
 
