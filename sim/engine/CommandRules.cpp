@@ -101,10 +101,7 @@ Error CommandRules::checkOnUnit(int player, const SimUnit& u, const UnitCommand&
     }
     if (t == C::Land) {
         if (!u.lifted) return Errors::Incompatible_State;
-        TilePosition tile(c.position);
-        if (!engine.terrain().containsTile(tile.x(), tile.y())) return Errors::Invalid_Tile_Position;
-        bool fits = canBuildHere(&u, TilePosition(c.position), u.type, true, player);
-        return unless(fits, Errors::Unbuildable_Location);
+        return checkPlacement(&u, TilePosition(c.position), u.type, true, player);
     }
     if (t == C::Load) return checkLoad(player, u, target);
     if (t == C::Unload || t == C::Unload_All || t == C::Unload_All_Position) return checkUnload(u, c);
@@ -187,7 +184,7 @@ Error CommandRules::checkBuild(int player, const SimUnit& u, UnitType type, Posi
     if (!engine.terrain().containsTile(tile.x(), tile.y())) return Errors::Invalid_Tile_Position;
     Error making = checkMaking(player, type);
     if (making != Errors::None) return making;
-    return unless(canBuildHere(&u, TilePosition(where), type, true, player), Errors::Unbuildable_Location);
+    return checkPlacement(&u, tile, type, true, player);
 }
 
 Error CommandRules::checkAddon(int player, const SimUnit& u, UnitType type) const {
@@ -279,6 +276,12 @@ Error CommandRules::checkTech(int player, const SimUnit& u, TechType tech) const
     if (tech == TechTypes::Stim_Packs && u.hitPoints < Abilities::StimLeastHitPoints)
         return Errors::Incompatible_State;
     return unless(u.energy >= tech.energyUsed(), Errors::Insufficient_Energy);
+}
+
+Error CommandRules::checkPlacement(const SimUnit* builder, TilePosition where, UnitType type, bool checkExplored,
+                                   int player) const {
+    if (!engine.terrain().containsTile(where.x(), where.y())) return Errors::Invalid_Tile_Position;
+    return unless(canBuildHere(builder, where, type, checkExplored, player), Errors::Unbuildable_Location);
 }
 
 bool CommandRules::canBuildHere(const SimUnit* builder, TilePosition where, UnitType type,

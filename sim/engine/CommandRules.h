@@ -20,6 +20,9 @@ public:
     }
     bool canBuildHere(const SimUnit* builder, BWAPI::TilePosition where, BWAPI::UnitType type,
                       bool checkExplored, int player) const;
+    // Why a structure may not stand there: off the map, or not there; None when it may.
+    BWAPI::Error checkPlacement(const SimUnit* builder, BWAPI::TilePosition where, BWAPI::UnitType type,
+                                bool checkExplored, int player) const;
     bool canAfford(int player, BWAPI::UnitType type) const {
         return checkPrice(player, type) == BWAPI::Errors::None;
     }

@@ -185,9 +185,7 @@ bool GameView::hasPath(Position source, Position destination) const {
 // getLastError, or true with Errors::None.
 bool GameView::canBuildHere(const Unit* builder, TilePosition where, UnitType type, bool checkExplored) const {
     const SimUnit* b = builder ? host.unit(builder->getID()) : nullptr;
-    if (!host.terrain().containsTile(where.x(), where.y())) return noteCheck(Errors::Invalid_Tile_Position);
-    bool fits = CommandRules(host).canBuildHere(b, where, type, checkExplored, viewer);
-    return noteCheck(fits ? Errors::None : Errors::Unbuildable_Location);
+    return noteCheck(CommandRules(host).checkPlacement(b, where, type, checkExplored, viewer));
 }
 
 bool GameView::canMake(const Unit* builder, UnitType type) const {
