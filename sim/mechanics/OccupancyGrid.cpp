@@ -18,7 +18,7 @@ bool OccupancyGrid::structuresChanged() {
     const auto& units = engine.units();
     for (const Standing& s : standing) {
         const SimUnit& u = *units[size_t(s.id)];
-        if (!blocksGround(u) || u.tilePosition() != s.tile) return true;
+        if (!stillStands(u, s)) return true;
     }
     for (int id : airborne)
         if (blocksGround(*units[size_t(id)])) return true;
@@ -26,6 +26,13 @@ bool OccupancyGrid::structuresChanged() {
         if (blocksGround(*units[i]) || units[i]->lifted) return true;
     unitsSeen = units.size();
     return false;
+}
+
+// Paths are planned many times a frame and each plan asks first, so the
+// usual case, a structure of the same type on the same spot, reads no type.
+bool OccupancyGrid::stillStands(const SimUnit& u, const Standing& s) {
+    if (u.type == s.type && u.position == s.position) return u.alive && !u.isLoaded() && !u.lifted;
+    return blocksGround(u) && u.tilePosition() == s.tile;
 }
 
 void OccupancyGrid::refresh() {
@@ -47,7 +54,7 @@ void OccupancyGrid::rebuild() {
         if (u->alive && u->lifted) airborne.push_back(u->id);
         if (!blocksGround(*u)) continue;
         TilePosition t = u->tilePosition();
-        standing.push_back(Standing{u->id, t});
+        standing.push_back(Standing{u->id, t, u->type, u->position});
         for (int y = t.y(); y < t.y() + u->type.tileHeight(); ++y)
             for (int x = t.x(); x < t.x() + u->type.tileWidth(); ++x) {
                 if (!contains(x, y)) continue;

@@ -37,13 +37,16 @@ public:
     static bool blocksGround(const SimUnit& unit);
 
 private:
-    bool structuresChanged();
-    void rebuild();
-
     struct Standing {
         int id;
         BWAPI::TilePosition tile;
+        BWAPI::UnitType type;          // as entered, with the position: most checks need no type lookup
+        BWAPI::Position position;
     };
+
+    bool structuresChanged();
+    static bool stillStands(const SimUnit& unit, const Standing& entered);
+    void rebuild();
 
     const Engine& engine;
     int tilesWide;
