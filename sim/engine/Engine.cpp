@@ -318,9 +318,9 @@ bool Engine::issue(int player, const UnitCommand& command) {
     refusal = check(player, command);
     if (refusal == Errors::None && hostility) refusal = hostility->refusal(command);
     record.accepted = refusal == Errors::None;
-    orderLog.push_back(record);
+    if (loggingOrders) orderLog.push_back(record);
     if (record.accepted) {
-        unit(record.unit)->lastAcceptedOrder = int(orderLog.size()) - 1;
+        unit(record.unit)->lastAcceptedOrder = record;
         players[size_t(player)].acceptedOrders++;
         rules.order(*unit(record.unit), command);
     }

@@ -123,6 +123,9 @@ public:
     BWAPI::Error lastRefusal() const { return refusal; }
     // Makes every later order of this kind be refused (tests).
     void refuseCommand(BWAPI::UnitCommandType type) { refused.insert(type); }
+    // Every order given, kept only once asked for (tests): a match's orders
+    // would grow without bound, and each unit keeps its last one itself.
+    void keepOrderLog() { loggingOrders = true; }
     const std::vector<OrderRecord>& orders() const { return orderLog; }
 
     // --- A hostile host ---
@@ -228,6 +231,7 @@ private:
     std::unique_ptr<Chaos> hostility;
     std::set<BWAPI::UnitCommandType> refused;
     std::vector<OrderRecord> orderLog;
+    bool loggingOrders = false;
     BWAPI::Error refusal = BWAPI::Errors::None;
     std::vector<TextRecord> screenLog;
     std::vector<TextRecord> chatLog;

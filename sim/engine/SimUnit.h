@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "BWAPI.h"
+#include "engine/Records.h"
 #include "mechanics/UnitFacts.h"
 
 namespace sim {
@@ -83,7 +84,7 @@ struct SimUnit {
     bool blind = false;                // hit by an Optical Flare: sees one tile, detects nothing
     int lastFireFrame = -1;            // the frame its weapon last fired
     int lastHealedFrame = -1;          // the frame a Medic or an SCV last mended it
-    int lastAcceptedOrder = -1;        // index of its last accepted order in the engine's order log
+    OrderRecord lastAcceptedOrder;     // not accepted while it has taken none
 
     // What the unit was when it appeared; the host tells players only of
     // the units that were neutral before the match began.

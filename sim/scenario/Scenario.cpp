@@ -35,6 +35,7 @@ Scenario::Scenario(int width, int height) : Scenario(blankMap(width, height)) {}
 Scenario::Scenario(MapData map) : Scenario(std::move(map), twoTerrans()) {}
 
 Scenario::Scenario(MapData map, const std::vector<PlayerSetup>& players) : host(std::move(map), players) {
+    host.keepOrderLog();
     host.updateVision();
 }
 

@@ -315,14 +315,14 @@ int UnitView::getInitialResources() const { const SimUnit* u = startNeutral(); r
 // Only the orders this player gave; another player's are its own business.
 int UnitView::getLastCommandFrame() const {
     const SimUnit* u = seen();
-    if (!u || u->lastAcceptedOrder < 0) return 0;
-    const OrderRecord& r = view.engine().orders()[size_t(u->lastAcceptedOrder)];
+    if (!u || !u->lastAcceptedOrder.accepted) return 0;
+    const OrderRecord& r = u->lastAcceptedOrder;
     return r.player == view.observer() ? r.frame : 0;
 }
 UnitCommand UnitView::getLastCommand() const {
     const SimUnit* u = seen();
-    if (!u || u->lastAcceptedOrder < 0) return UnitCommand();
-    const OrderRecord& r = view.engine().orders()[size_t(u->lastAcceptedOrder)];
+    if (!u || !u->lastAcceptedOrder.accepted) return UnitCommand();
+    const OrderRecord& r = u->lastAcceptedOrder;
     if (r.player != view.observer()) return UnitCommand();
     return UnitCommand(const_cast<UnitView*>(this), r.command, handle(r.target), r.position, r.extra);
 }

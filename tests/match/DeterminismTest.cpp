@@ -42,6 +42,7 @@ MatchDigest playAndDigest(const std::string& bot, const std::string& opponent, u
     EXPECT_TRUE(match.prepare(error)) << error;
     MatchDigest digest;
     sim::Engine& engine = match.engine();
+    engine.keepOrderLog();
     engine.setEventListener([&](int player, const sim::Event& e) {
         std::ostringstream line;
         line << engine.frame() << ' ' << player << ' ' << int(e.type) << ' ' << e.unit << ' ' << e.player << ' '

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/Engine.h"
 #include "scenario/Scenario.h"
+#include "views/GameView.h"
 
 using namespace BWAPI;
 using sim::Scenario;
@@ -24,6 +26,22 @@ TEST(OrderTest, OrdersAreRecordedWithTheirAnswer) {
     EXPECT_EQ(s.orders()[2].target, enemy->getID());
     EXPECT_EQ(marine->getOrder(), Orders::AttackUnit);
     EXPECT_EQ(marine->getOrderTarget(), enemy);
+}
+
+// A match gives millions of orders: the engine keeps their log only when
+// asked, and each unit still knows the last order it took.
+TEST(OrderTest, AMatchKeepsNoOrderLogButUnitsKnowTheirLastCommand) {
+    sim::Engine engine(Scenario::blankMap(64, 64), {{"A", Races::Terran}, {"B", Races::Terran}});
+    engine.setUpMeleeStart(1);
+    engine.advance();
+    Unit* scv = nullptr;
+    for (Unit* u : engine.view(0).self()->getUnits())
+        if (u->getType().isWorker()) scv = u;
+    ASSERT_NE(scv, nullptr);
+    for (int i = 0; i < 100; ++i) ASSERT_TRUE(scv->move(Position(300 + i, 300)));
+    EXPECT_TRUE(engine.orders().empty());
+    EXPECT_EQ(scv->getLastCommand().getType(), UnitCommandTypes::Move);
+    EXPECT_EQ(scv->getLastCommand().getTargetPosition(), Position(399, 300));
 }
 
 TEST(OrderTest, ChosenOrdersCanBeRefused) {
