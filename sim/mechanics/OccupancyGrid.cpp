@@ -36,6 +36,8 @@ bool OccupancyGrid::stillStands(const SimUnit& u, const Standing& s) {
 }
 
 void OccupancyGrid::refresh() {
+    if (!stale && engine.version() == checkedAt) return;
+    checkedAt = engine.version();
     if (!stale && !structuresChanged()) return;
     stale = false;
     rebuild();

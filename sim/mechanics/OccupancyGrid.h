@@ -11,9 +11,10 @@ struct SimUnit;
 
 // Which build tiles a ground unit may stand on: walkable terrain not covered
 // by a structure's footprint (buildings on the ground, mineral fields and
-// geysers). Rebuilt only when the structures change: each frame it checks
-// the structures it knows, the buildings it knows to be in the air and the
-// units created since, not every unit.
+// geysers). Rebuilt only when the structures change: it checks the
+// structures it knows, the buildings it knows to be in the air and the units
+// created since, not every unit, and only after the engine's state version
+// moved (every birth, death, morph, lift-off and landing moves it).
 class OccupancyGrid {
 public:
     explicit OccupancyGrid(const Engine& engine);
@@ -56,6 +57,7 @@ private:
     std::vector<Standing> standing;    // the structures the grid was built from
     std::vector<int> airborne;         // lifted buildings, which may land
     size_t unitsSeen = 0;              // units created before the last check
+    unsigned checkedAt = 0;            // the engine's state version at the last check
     bool stale = true;
     unsigned changes = 0;
 };

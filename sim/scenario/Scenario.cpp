@@ -56,7 +56,12 @@ Unit* Scenario::spawnAtTile(int owner, UnitType type, TilePosition topLeft) {
                  Position(topLeft.x() * 32 + type.tileWidth() * 16, topLeft.y() * 32 + type.tileHeight() * 16));
 }
 
-SimUnit& Scenario::state(Unit* unit) { return *host.unit(unit->getID()); }
+// The caller may change anything, so whatever the engine keeps from the
+// units' state must look again.
+SimUnit& Scenario::state(Unit* unit) {
+    host.touch();
+    return *host.unit(unit->getID());
+}
 
 void Scenario::underConstruction(Unit* building, int remainingFrames, Unit* builder) {
     SimUnit& b = state(building);
