@@ -95,7 +95,8 @@ Trace::Trace(RecordFile& file, int every) : file(file), every(every) {}
 
 int Trace::frameOf(const Match& match) { return match.engine().frame(); }
 
-void Trace::start(const Match& match) {
+void Trace::start(Match& match) {
+    match.engine().keepTextLog();
     buffer = header(match, every).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
@@ -188,13 +189,14 @@ void Trace::appendTasks(Match& match) {
     buffer += ']';
 }
 
-// Screen and chat lines since the last traced frame, with their frames.
-void Trace::appendText(const Match& match) {
-    const sim::Engine& engine = match.engine();
-    auto lines = [&](const char* key, const std::vector<sim::TextRecord>& log, size_t& seen) {
+// Screen and chat lines since the last traced frame, with their frames;
+// the engine then forgets them.
+void Trace::appendText(Match& match) {
+    sim::Engine& engine = match.engine();
+    auto lines = [&](const char* key, const std::vector<sim::TextRecord>& log) {
         buffer += key;
-        for (size_t i = seen; i < log.size(); ++i) {
-            if (i > seen) buffer += ',';
+        for (size_t i = 0; i < log.size(); ++i) {
+            if (i > 0) buffer += ',';
             buffer += '[';
             appendNumbers({log[i].frame, log[i].player});
             buffer += ',';
@@ -202,10 +204,10 @@ void Trace::appendText(const Match& match) {
             buffer += ']';
         }
         buffer += ']';
-        seen = log.size();
     };
-    lines(",\"text\":[", engine.screenText(), screenLinesSeen);
-    lines(",\"chat\":[", engine.chat(), chatLinesSeen);
+    lines(",\"text\":[", engine.screenText());
+    lines(",\"chat\":[", engine.chat());
+    engine.forgetText();
 }
 
 // What each seat drew this frame.

@@ -19,7 +19,7 @@ public:
 
     Trace(RecordFile& file, int every);
 
-    void start(const Match& match);
+    void start(Match& match);
     // After each frame: traces it when it falls on the interval.
     void afterFrame(Match& match) {
         if (frameOf(match) % every == 0) traceFrame(match);
@@ -38,7 +38,7 @@ private:
     void appendResources(const Match& match);
     void appendUnits(const Match& match);
     void appendTasks(Match& match);
-    void appendText(const Match& match);
+    void appendText(Match& match);
     void appendDrawings(const Match& match);
     void appendNumber(long long value);
     // The values with commas between them.
@@ -50,9 +50,6 @@ private:
     std::string buffer;
     std::string error;
     int tracedFrame = -1;
-    // Screen and chat lines already traced: each frame line carries those since.
-    size_t screenLinesSeen = 0;
-    size_t chatLinesSeen = 0;
     std::string tasks;
     double spent = 0;
 };

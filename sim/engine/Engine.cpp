@@ -332,8 +332,9 @@ void Engine::enableChaos(std::uint64_t seed) { hostility = std::make_unique<Chao
 // --- Text and drawing ---
 
 void Engine::recordText(std::vector<TextRecord>& log, int player, const std::string& text, bool chat) {
-    log.push_back(TextRecord{frameCount, player, text});
-    if (textListener) textListener(log.back(), chat);
+    TextRecord record{frameCount, player, text};
+    if (textListener) textListener(record, chat);
+    if (loggingText) log.push_back(std::move(record));
 }
 
 void Engine::print(int player, const std::string& text) { recordText(screenLog, player, text, false); }

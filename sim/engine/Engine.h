@@ -142,6 +142,14 @@ public:
     // Text typed by the person at a player's seat (reaches onSendText).
     void typeText(int player, const std::string& text);
     void draw(int player, const DrawRecord& drawing);
+    // Printed and chatted lines are kept only once asked for (tests, the
+    // trace, which forgets them once written): a match's text would grow
+    // without bound. The text listener hears every line either way.
+    void keepTextLog() { loggingText = true; }
+    void forgetText() {
+        screenLog.clear();
+        chatLog.clear();
+    }
     const std::vector<TextRecord>& screenText() const { return screenLog; }
     const std::vector<TextRecord>& chat() const { return chatLog; }
     const std::vector<DrawRecord>& drawings(int player) const { return drawingLists[size_t(player)]; }
@@ -235,6 +243,7 @@ private:
     BWAPI::Error refusal = BWAPI::Errors::None;
     std::vector<TextRecord> screenLog;
     std::vector<TextRecord> chatLog;
+    bool loggingText = false;
     std::vector<std::vector<DrawRecord>> drawingLists;
     TextListener textListener;
     EventListener eventListener;

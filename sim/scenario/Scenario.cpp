@@ -36,6 +36,7 @@ Scenario::Scenario(MapData map) : Scenario(std::move(map), twoTerrans()) {}
 
 Scenario::Scenario(MapData map, const std::vector<PlayerSetup>& players) : host(std::move(map), players) {
     host.keepOrderLog();
+    host.keepTextLog();
     host.updateVision();
 }
 

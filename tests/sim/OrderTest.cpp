@@ -28,9 +28,10 @@ TEST(OrderTest, OrdersAreRecordedWithTheirAnswer) {
     EXPECT_EQ(marine->getOrderTarget(), enemy);
 }
 
-// A match gives millions of orders: the engine keeps their log only when
-// asked, and each unit still knows the last order it took.
-TEST(OrderTest, AMatchKeepsNoOrderLogButUnitsKnowTheirLastCommand) {
+// A match gives millions of orders and may print a line every frame: the
+// engine keeps their logs only when asked, each unit still knows the last
+// order it took, and the text listener still hears every line.
+TEST(OrderTest, AMatchKeepsNoLogOfOrdersOrTextButUnitsKnowTheirLastCommand) {
     sim::Engine engine(Scenario::blankMap(64, 64), {{"A", Races::Terran}, {"B", Races::Terran}});
     engine.setUpMeleeStart(1);
     engine.advance();
@@ -42,6 +43,16 @@ TEST(OrderTest, AMatchKeepsNoOrderLogButUnitsKnowTheirLastCommand) {
     EXPECT_TRUE(engine.orders().empty());
     EXPECT_EQ(scv->getLastCommand().getType(), UnitCommandTypes::Move);
     EXPECT_EQ(scv->getLastCommand().getTargetPosition(), Position(399, 300));
+
+    int heard = 0;
+    engine.setTextListener([&](const sim::TextRecord&, bool) { ++heard; });
+    for (int i = 0; i < 100; ++i) {
+        engine.print(0, "line");
+        engine.sendChat(0, "chat");
+    }
+    EXPECT_TRUE(engine.screenText().empty());
+    EXPECT_TRUE(engine.chat().empty());
+    EXPECT_EQ(heard, 200);
 }
 
 TEST(OrderTest, ChosenOrdersCanBeRefused) {
