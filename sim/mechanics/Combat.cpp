@@ -41,7 +41,7 @@ Order restingOrder(const SimUnit& u) { return u.type.isBuilding() ? Orders::Noth
 // --- The frame ---
 
 void Combat::step() {
-    grid.rebuild(engine);
+    grid.update(engine);
     size_t players = size_t(engine.playerCount());
     enemyPlayers = int(players);
     enemies.assign(players * players, 0);
