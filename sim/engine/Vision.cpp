@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 namespace sim {
@@ -152,20 +153,29 @@ void Vision::forChangedShapes(int fx, int fy, int tx, int ty, int range, Add add
     auto onMap = [&](int tileX, int tileY) {
         return tileX - rowReach >= 0 && tileX + rowReach < width && tileY - rowReach >= 0 && tileY + rowReach < height;
     };
-    if (fromY == toY && onMap(fromX, fromY) && onMap(toX, toY)) {
-        // Most moves stay on one row of tiles well inside the map: the packed
-        // ends of each row are its columns counted from one base, those of
-        // the old disc shifted by the tile columns it moved.
-        const size_t base = size_t(fromY - rowReach) * size_t(width) + size_t(toX) - PackOffset;
-        const int shift = fromX - toX;
-        auto changeRow = [&](int r) {
+    if (onMap(fromX, fromY) && onMap(toX, toY)) {
+        // Most moves stay well inside the map: the packed ends of each row
+        // are its columns counted from one base, those of the old disc
+        // shifted by the tile columns and rows it moved.
+        const std::ptrdiff_t base = std::ptrdiff_t(toY - rowReach) * width + toX - PackOffset;
+        const int shift = fromX - toX, rowShift = toY - fromY;
+        auto changeRow = [&](int r, int a, int b) {
             // A row without a run packs as 0: first 0, last -1, an empty run.
-            const int a = from[r], b = to[r];
-            changeRun(base + size_t(r) * size_t(width), (a & 0xff) + shift, (a >> 8) + shift - (a == 0), b & 0xff,
-                      (b >> 8) - (b == 0), add, remove);
+            changeRun(size_t(base + std::ptrdiff_t(r) * width), (a & 0xff) + shift, (a >> 8) + shift - (a == 0),
+                      b & 0xff, (b >> 8) - (b == 0), add, remove);
         };
+        if (rowShift != 0) {
+            // Row r of the new disc lies on row r + rowShift of the old one.
+            const int r0 = std::min(0, -rowShift), r1 = std::max(stride, stride - rowShift);
+            for (int r = r0; r < r1; ++r) {
+                const int old = r + rowShift;
+                const int a = old >= 0 && old < stride ? from[old] : 0, b = r >= 0 && r < stride ? to[r] : 0;
+                if (a != b || (shift != 0 && a != 0)) changeRow(r, a, b);
+            }
+            return;
+        }
         if (shift != 0) {
-            for (int r = 0; r < stride; ++r) changeRow(r);
+            for (int r = 0; r < stride; ++r) changeRow(r, from[r], to[r]);
             return;
         }
         // On the same tile most rows stay the same: four equal rows are skipped at a time.
@@ -175,7 +185,7 @@ void Vision::forChangedShapes(int fx, int fy, int tx, int ty, int range, Add add
             std::memcpy(&has, to + row, sizeof has);
             std::uint64_t differ = had ^ has;
             for (int r = row; differ != 0; ++r, differ >>= 16)
-                if ((differ & 0xffff) != 0) changeRow(r);
+                if ((differ & 0xffff) != 0) changeRow(r, from[r], to[r]);
         }
         return;
     }
