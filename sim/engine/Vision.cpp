@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 namespace sim {
@@ -27,6 +28,28 @@ std::uint16_t packRun(int first, int last) {
 }
 int runFirst(std::uint16_t packed) { return (packed & 0xff) - PackOffset; }
 int runLast(std::uint16_t packed) { return (packed >> 8) - PackOffset; }
+
+// On one row (tile index row + x for column x): adds the tiles of the new
+// run [b0, b1] outside the old run [a0, a1] and takes away those of the old
+// run outside the new one; an empty run has first > last.
+template <class Add, class Remove>
+inline void changeRun(size_t row, int a0, int a1, int b0, int b1, Add& add, Remove& remove) {
+    if (a0 > a1 || b0 > b1 || b0 > a1 || a0 > b1) {
+        // Apart: the whole of one run comes, the whole of the other goes.
+        for (int x = b0; x <= b1; ++x) add(row + size_t(x));
+        for (int x = a0; x <= a1; ++x) remove(row + size_t(x));
+        return;
+    }
+    // Overlapping runs differ only at their two ends.
+    if (b0 < a0)
+        for (int x = b0; x < a0; ++x) add(row + size_t(x));
+    else
+        for (int x = a0; x < b0; ++x) remove(row + size_t(x));
+    if (b1 > a1)
+        for (int x = a1 + 1; x <= b1; ++x) add(row + size_t(x));
+    else
+        for (int x = b1 + 1; x <= a1; ++x) remove(row + size_t(x));
+}
 
 }  // namespace
 
@@ -103,8 +126,8 @@ const Vision::Shapes& Vision::makeShapes(int range) {
     Shapes& shapes = shapeTables[size_t(range)];
     const int* reaches = reachesOf(range);
     shapes.rowReach = range / 32 + 1;
-    const int perShape = shapes.rowsPerShape();
-    shapes.rows.assign(size_t(32 * 32 * perShape), 0);
+    const int perShape = shapes.rowsPerShape(), stride = shapes.stride();
+    shapes.rows.assign(size_t(32 * 32 * stride), 0);
     for (int oy = 0; oy < 32; ++oy)
         for (int ox = 0; ox < 32; ++ox)
             for (int row = 0; row < perShape; ++row) {
@@ -112,7 +135,7 @@ const Vision::Shapes& Vision::makeShapes(int range) {
                 if (dy < -range || dy > range) continue;
                 int reach = reaches[dy + range];
                 int first = floorDiv(ox - reach - 16 + 31, 32), last = floorDiv(ox + reach - 16, 32);
-                if (first <= last) shapes.rows[size_t((oy * 32 + ox) * perShape + row)] = packRun(first, last);
+                if (first <= last) shapes.rows[size_t((oy * 32 + ox) * stride + row)] = packRun(first, last);
             }
     return shapes;
 }
@@ -123,16 +146,53 @@ const Vision::Shapes& Vision::makeShapes(int range) {
 template <class Add, class Remove>
 void Vision::forChangedShapes(int fx, int fy, int tx, int ty, int range, Add add, Remove remove) {
     const Shapes& shapes = shapesOf(range);
-    const int perShape = shapes.rowsPerShape(), rowReach = shapes.rowReach;
+    const int stride = shapes.stride(), rowReach = shapes.rowReach;
     const int fromX = floorDiv(fx, 32), fromY = floorDiv(fy, 32), toX = floorDiv(tx, 32), toY = floorDiv(ty, 32);
-    const std::uint16_t* from = &shapes.rows[size_t(((fy - fromY * 32) * 32 + fx - fromX * 32) * perShape)];
-    const std::uint16_t* to = &shapes.rows[size_t(((ty - toY * 32) * 32 + tx - toX * 32) * perShape)];
-    // A row whose packed runs differ, or that lies round another tile column:
-    // the tiles of the new run outside the old one are added, those of the
-    // old run outside the new one taken away.
+    const std::uint16_t* from = &shapes.rows[size_t(((fy - fromY * 32) * 32 + fx - fromX * 32) * stride)];
+    const std::uint16_t* to = &shapes.rows[size_t(((ty - toY * 32) * 32 + tx - toX * 32) * stride)];
+    auto onMap = [&](int tileX, int tileY) {
+        return tileX - rowReach >= 0 && tileX + rowReach < width && tileY - rowReach >= 0 && tileY + rowReach < height;
+    };
+    if (onMap(fromX, fromY) && onMap(toX, toY)) {
+        // Most moves stay well inside the map: the packed ends of each row
+        // are its columns counted from one base, those of the old disc
+        // shifted by the tile columns and rows it moved.
+        const std::ptrdiff_t base = std::ptrdiff_t(toY - rowReach) * width + toX - PackOffset;
+        const int shift = fromX - toX, rowShift = toY - fromY;
+        auto changeRow = [&](int r, int a, int b) {
+            // A row without a run packs as 0: first 0, last -1, an empty run.
+            changeRun(size_t(base + std::ptrdiff_t(r) * width), (a & 0xff) + shift, (a >> 8) + shift - (a == 0),
+                      b & 0xff, (b >> 8) - (b == 0), add, remove);
+        };
+        if (rowShift != 0) {
+            // Row r of the new disc lies on row r + rowShift of the old one.
+            const int r0 = std::min(0, -rowShift), r1 = std::max(stride, stride - rowShift);
+            for (int r = r0; r < r1; ++r) {
+                const int old = r + rowShift;
+                const int a = old >= 0 && old < stride ? from[old] : 0, b = r >= 0 && r < stride ? to[r] : 0;
+                if (a != b || (shift != 0 && a != 0)) changeRow(r, a, b);
+            }
+            return;
+        }
+        if (shift != 0) {
+            for (int r = 0; r < stride; ++r) changeRow(r, from[r], to[r]);
+            return;
+        }
+        // On the same tile most rows stay the same: four equal rows are skipped at a time.
+        for (int row = 0; row < stride; row += 4) {
+            std::uint64_t had, has;
+            std::memcpy(&had, from + row, sizeof had);
+            std::memcpy(&has, to + row, sizeof has);
+            std::uint64_t differ = had ^ has;
+            for (int r = row; differ != 0; ++r, differ >>= 16)
+                if ((differ & 0xffff) != 0) changeRow(r, from[r], to[r]);
+        }
+        return;
+    }
+    // Otherwise the runs are placed on the map, clipped to it, and compared
+    // on every row that differs or lies round another tile column.
     auto compareRow = [&](int y, std::uint16_t had, std::uint16_t has) {
         if (y < 0 || y >= height) return;
-        // Runs clipped to the map; an empty run is first > last.
         int a0 = 0, a1 = -1, b0 = 0, b1 = -1;
         if (had != 0) {
             a0 = std::max(0, fromX + runFirst(had));
@@ -142,41 +202,11 @@ void Vision::forChangedShapes(int fx, int fy, int tx, int ty, int range, Add add
             b0 = std::max(0, toX + runFirst(has));
             b1 = std::min(width - 1, toX + runLast(has));
         }
-        const size_t row = size_t(y) * size_t(width);
-        if (a0 > a1) {
-            for (int x = b0; x <= b1; ++x) add(row + size_t(x));
-            return;
-        }
-        if (b0 > b1) {
-            for (int x = a0; x <= a1; ++x) remove(row + size_t(x));
-            return;
-        }
-        for (int x = b0; x <= std::min(b1, a0 - 1); ++x) add(row + size_t(x));
-        for (int x = std::max(b0, a1 + 1); x <= b1; ++x) add(row + size_t(x));
-        for (int x = a0; x <= std::min(a1, b0 - 1); ++x) remove(row + size_t(x));
-        for (int x = std::max(a0, b1 + 1); x <= a1; ++x) remove(row + size_t(x));
+        changeRun(size_t(y) * size_t(width), a0, a1, b0, b1, add, remove);
     };
-    if (fromY == toY) {
-        // Most moves stay on the same row of tiles: the shapes' rows line up.
-        int row = 0;
-        if (fromX == toX) {
-            // On the same tile most rows stay the same: skip four equal rows at a time.
-            for (; row + 4 <= perShape; row += 4) {
-                std::uint64_t had, has;
-                std::memcpy(&had, from + row, sizeof had);
-                std::memcpy(&has, to + row, sizeof has);
-                if (had == has) continue;
-                for (int r = row; r < row + 4; ++r)
-                    if (from[r] != to[r]) compareRow(fromY + r - rowReach, from[r], to[r]);
-            }
-        }
-        for (; row < perShape; ++row)
-            if (from[row] != to[row] || fromX != toX) compareRow(fromY + row - rowReach, from[row], to[row]);
-        return;
-    }
     auto runOn = [&](const std::uint16_t* shape, int tileY, int y) {
         int row = y - tileY + rowReach;
-        return row >= 0 && row < perShape ? shape[row] : std::uint16_t(0);
+        return row >= 0 && row < stride ? shape[row] : std::uint16_t(0);
     };
     const int y0 = std::max(0, std::min(fromY, toY) - rowReach);
     const int y1 = std::min(height - 1, std::max(fromY, toY) + rowReach);

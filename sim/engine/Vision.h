@@ -64,10 +64,13 @@ private:
     // 32 x 32 places of the centre within that tile: rows -rowReach..rowReach
     // from the centre's row, each (first, last) packed in one word, so that
     // two discs round the same tile compare row by row without arithmetic.
+    // Each shape is padded with empty rows to a multiple of four, compared
+    // four at a time.
     struct Shapes {
         int rowReach = 0;
-        std::vector<std::uint16_t> rows;   // [(offsetY * 32 + offsetX) * rowsPerShape + row]
+        std::vector<std::uint16_t> rows;   // [(offsetY * 32 + offsetX) * stride + row]
         int rowsPerShape() const { return 2 * rowReach + 1; }
+        int stride() const { return (rowsPerShape() + 3) / 4 * 4; }
     };
     const Shapes& shapesOf(int range);
     const Shapes& makeShapes(int range);

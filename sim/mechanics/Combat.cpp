@@ -41,9 +41,11 @@ Order restingOrder(const SimUnit& u) { return u.type.isBuilding() ? Orders::Noth
 // --- The frame ---
 
 void Combat::step() {
-    grid.rebuild(engine);
+    grid.update(engine);
     size_t players = size_t(engine.playerCount());
     enemyPlayers = int(players);
+    ++steps;
+    searches.resize(players * TypeRows);
     enemies.assign(players * players, 0);
     for (size_t a = 0; a < players; ++a)
         for (size_t b = 0; b < players; ++b) enemies[a * players + b] = engine.isEnemy(int(a), int(b));
@@ -101,12 +103,12 @@ void Combat::pursueOrderedTarget(SimUnit& u) {
 // Fights whatever comes within reach on the way; walks on when nothing does.
 void Combat::attackMove(SimUnit& u) {
     SimUnit* current = engine.unit(u.target);
-    const Ranges ranges = rangesOf(u);
-    int reach = acquisitionReach(u, ranges);
+    const Search& search = searchOf(u);
+    const int reach = search.reach;
     bool keep = current && isTargetable(*current) && canTarget(u.owner, *current) &&
                 WeaponRules::weaponAgainst(u, *current) != WeaponTypes::None &&
                 boxDistance(u, *current) <= reach;
-    SimUnit* t = keep ? current : acquire(u, reach, ranges);
+    SimUnit* t = keep ? current : acquire(u, reach, search);
     if (t) {
         u.target = t->id;
         engage(u, *t, canMove(u));
@@ -136,8 +138,8 @@ void Combat::guard(SimUnit& u) {
     }
     // Workers at rest defend themselves but go after nobody.
     if (!looks || UnitFacts::of(u.type).worker) return;
-    const Ranges ranges = rangesOf(u);
-    SimUnit* t = acquire(u, acquisitionReach(u, ranges), ranges);
+    const Search& search = searchOf(u);
+    SimUnit* t = acquire(u, search.reach, search);
     if (!t) return;
     u.order = Orders::AttackUnit;
     u.orderTarget = u.target = t->id;
@@ -263,47 +265,15 @@ void Combat::finishAttack(SimUnit& u) {
 
 // --- Target search ---
 
-namespace {
-
-// What one weapon of the searching unit can aim at, worked out once a search.
-struct Aim {
-    bool usable = false;
-    bool nonBuildingOnly = false;
-    bool organicOnly = false;
-    bool mechanicalOnly = false;
-    int minRange = 0;
-    int maxRange = 0;
-
-    bool allows(const UnitGrid::Entry& e) const {
-        return usable && !(nonBuildingOnly && e.building) && !(organicOnly && !e.organic) &&
-               !(mechanicalOnly && !e.mechanical);
-    }
-};
-
-Aim aimOf(WeaponType weapon, bool air, int maxRange) {
-    const WeaponFacts& w = WeaponFacts::of(weapon);
-    Aim a;
-    a.usable = air ? w.air : w.ground;
-    a.nonBuildingOnly = w.nonBuildingOnly;
-    a.organicOnly = w.organicOnly;
-    a.mechanicalOnly = w.mechanicalOnly;
-    a.minRange = w.minRange;
-    a.maxRange = maxRange;
-    return a;
-}
-
-}  // namespace
-
 // The best enemy within reach (box to box) that one of the unit's weapons
 // can hit from where it stands: armed units before the rest, then the
 // nearest, then the lowest id. A reach of 0 means the weapons' own range.
-SimUnit* Combat::acquire(const SimUnit& u, int reach) const { return acquire(u, reach, rangesOf(u)); }
+SimUnit* Combat::acquire(const SimUnit& u, int reach) const { return acquire(u, reach, searchOf(u)); }
 
-SimUnit* Combat::acquire(const SimUnit& u, int reach, const Ranges& ranges) const {
+SimUnit* Combat::acquire(const SimUnit& u, int reach, const Search& search) const {
     const SimUnit& from = *origin(u);
-    const UnitFacts& f = UnitFacts::of(WeaponRules::combatType(u));
-    Aim ground = aimOf(f.groundWeapon, false, ranges.ground);
-    Aim air = aimOf(f.airWeapon, true, ranges.air);
+    const Aim& ground = search.ground;
+    const Aim& air = search.air;
     bool mine = u.type == UnitTypes::Terran_Vulture_Spider_Mine;
     int margin = std::max({reach, ground.maxRange, air.maxRange});
     SimUnit* best = nullptr;
@@ -335,15 +305,42 @@ bool Combat::hostile(int a, int b) const {
     return enemies[size_t(a) * size_t(enemyPlayers) + size_t(b)] != 0;
 }
 
-Combat::Ranges Combat::rangesOf(const SimUnit& u) const {
-    const UnitFacts& f = UnitFacts::of(WeaponRules::combatType(u));
-    // Most units fire one weapon at both ground and air: its range is worked out once.
-    const int ground = weapons.maxRange(u, f.groundWeapon);
-    return Ranges{ground, f.airWeapon == f.groundWeapon ? ground : weapons.maxRange(u, f.airWeapon)};
+// Only a unit in a Bunker reaches further than others of its type and player.
+const Combat::Search& Combat::searchOf(const SimUnit& u) const {
+    const int type = WeaponRules::combatType(u).getID();
+    if (u.transport >= 0 || u.owner < 0 || u.owner >= enemyPlayers || type < 0 || type >= TypeRows) {
+        looseSearch = makeSearch(u);
+        return looseSearch;
+    }
+    KeptSearch& kept = searches[size_t(u.owner) * TypeRows + size_t(type)];
+    if (kept.step != steps) {
+        kept.search = makeSearch(u);
+        kept.step = steps;
+    }
+    return kept.search;
 }
 
-int Combat::acquisitionReach(const SimUnit& u, const Ranges& ranges) const {
-    return std::max({UnitFacts::of(WeaponRules::combatType(u)).seekRange, ranges.ground, ranges.air});
+Combat::Search Combat::makeSearch(const SimUnit& u) const {
+    const UnitFacts& f = UnitFacts::of(WeaponRules::combatType(u));
+    Search s;
+    // Most units fire one weapon at both ground and air: its range is worked out once.
+    s.ranges.ground = weapons.maxRange(u, f.groundWeapon);
+    s.ranges.air = f.airWeapon == f.groundWeapon ? s.ranges.ground : weapons.maxRange(u, f.airWeapon);
+    s.reach = std::max({f.seekRange, s.ranges.ground, s.ranges.air});
+    auto aimOf = [](WeaponType weapon, bool air, int maxRange) {
+        const WeaponFacts& w = WeaponFacts::of(weapon);
+        Aim a;
+        a.usable = air ? w.air : w.ground;
+        a.nonBuildingOnly = w.nonBuildingOnly;
+        a.organicOnly = w.organicOnly;
+        a.mechanicalOnly = w.mechanicalOnly;
+        a.minRange = w.minRange;
+        a.maxRange = maxRange;
+        return a;
+    };
+    s.ground = aimOf(f.groundWeapon, false, s.ranges.ground);
+    s.air = aimOf(f.airWeapon, true, s.ranges.air);
+    return s;
 }
 
 bool Combat::canTarget(int player, const SimUnit& t) const {

@@ -58,9 +58,34 @@ private:
         int ground = 0;
         int air = 0;
     };
-    Ranges rangesOf(const SimUnit& unit) const;
+    // What one weapon of a searching unit can aim at.
+    struct Aim {
+        bool usable = false;
+        bool nonBuildingOnly = false;
+        bool organicOnly = false;
+        bool mechanicalOnly = false;
+        int minRange = 0;
+        int maxRange = 0;
+
+        bool allows(const UnitGrid::Entry& e) const {
+            return usable && !(nonBuildingOnly && e.building) && !(organicOnly && !e.organic) &&
+                   !(mechanicalOnly && !e.mechanical);
+        }
+    };
+    // What a unit looks for targets with: its weapons' ranges, how far it
+    // looks on its own, and what each weapon may aim at. The same for every
+    // unit of one type and player outside a Bunker, so worked out once a
+    // frame for each of them.
+    struct Search {
+        Ranges ranges;
+        int reach = 0;
+        Aim ground;
+        Aim air;
+    };
+    const Search& searchOf(const SimUnit& unit) const;
+    Search makeSearch(const SimUnit& unit) const;
     SimUnit* acquire(const SimUnit& unit, int reach) const;
-    SimUnit* acquire(const SimUnit& unit, int reach, const Ranges& ranges) const;
+    SimUnit* acquire(const SimUnit& unit, int reach, const Search& search) const;
     void finishAttack(SimUnit& unit);
     void hit(SimUnit& attacker, SimUnit& victim, int damage, BWAPI::DamageType type);
     void splash(SimUnit& attacker, SimUnit& aimedAt, BWAPI::WeaponType weapon, int damage, int hits);
@@ -76,7 +101,6 @@ private:
     bool canMove(const SimUnit& unit) const;
     bool isTargetable(const SimUnit& target) const;
     const SimUnit* origin(const SimUnit& unit) const;
-    int acquisitionReach(const SimUnit& unit, const Ranges& ranges) const;
 
     // A walk to a place that Combat started for a unit's order, so that its
     // end can be told from a walk never begun.
@@ -94,6 +118,15 @@ private:
     std::vector<GoalWalk> goalWalks;   // by unit id
     std::vector<char> enemies;         // by player pair, as of this frame
     int enemyPlayers = 0;              // players in that table
+    // Searches by player and unit type, each good for the step it was made in.
+    struct KeptSearch {
+        unsigned step = 0;
+        Search search;
+    };
+    static constexpr int TypeRows = 256;
+    unsigned steps = 0;
+    mutable std::vector<KeptSearch> searches;
+    mutable Search looseSearch;        // a unit in a Bunker's, made each time
 };
 
 }  // namespace sim

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Geometry.h"
 #include "mechanics/Movement.h"
+#include "mechanics/UnitFacts.h"
 
 namespace sim {
 
@@ -72,7 +73,8 @@ void Gathering::step() {
     const auto& units = engine.units();
     for (const auto& unit : units) {
         SimUnit& u = *unit;
-        bool gathering = u.alive && isGatherOrder(u.order) && !u.isLoaded() && u.type.isWorker();
+        // Asked of every unit each frame: the type's flat facts first, as most are no workers.
+        bool gathering = u.alive && UnitFacts::of(u.type).worker && isGatherOrder(u.order) && !u.isLoaded();
         if (!gathering) {
             if (size_t(u.id) < trips.size() && (trips[size_t(u.id)].mining || u.gatheringMinerals || u.gatheringGas))
                 stopGathering(u, trips[size_t(u.id)]);

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Geometry.h"
 #include "mechanics/Movement.h"
+#include "mechanics/UnitFacts.h"
 
 namespace sim {
 
@@ -360,8 +361,9 @@ void Production::step() {
             releaseBuilder(u);  // ordered away from its work
         if (u.repairing && u.order != Orders::Repair) u.repairing = false;
         if (workOf(u).pendingAddon != UnitTypes::None) placeAddon(u);
-        if (!u.completed && (u.type.isBuilding() || u.type.isAddon())) construct(u);
-        else if (u.type.isAddon()) orphanAddon(u);
+        const UnitFacts& facts = UnitFacts::of(u.type);
+        if (!u.completed && (facts.building || facts.addon)) construct(u);
+        else if (facts.addon) orphanAddon(u);
         if (!u.trainingQueue.empty()) train(u);
         if (u.tech != TechTypes::None) research(u);
         if (u.upgrade != UpgradeTypes::None) upgrade(u);

@@ -21,6 +21,7 @@ UnitFacts factsOf(UnitType t) {
     f.regeneratesHitPoints = t.regeneratesHP();
     f.burns = t.isBuilding() && t.getRace() == Races::Terran;
     f.canMove = t.canMove();
+    f.addon = t.isAddon();
     f.armed = (t.canAttack() && !t.isWorker()) || t == UnitTypes::Terran_Bunker;
     f.maxHitPoints = t.maxHitPoints();
     f.maxShields = t.maxShields();

@@ -19,6 +19,7 @@ struct UnitFacts {
     bool regeneratesHitPoints = false;
     bool burns = false;        // a Terran building: burns down in the red
     bool canMove = false;
+    bool addon = false;
     bool armed = false;        // as a target: a threat (Bunkers count)
     int maxHitPoints = 0;
     int maxShields = 0;

@@ -7,11 +7,14 @@ namespace sim {
 
 class Engine;
 struct SimUnit;
+struct UnitFacts;
 
 // The live units on the map sorted into square cells, so that a search
-// around a point looks at the units nearby only. Rebuilt once a frame, with
-// the facts searches filter on most taken from the type tables once; each
-// cell lists its units by ascending id, so searches are deterministic.
+// around a point looks at the units nearby only. Brought up to date once a
+// frame, with the facts searches filter on most taken from the type tables
+// once; each cell lists its units by ascending id, so searches are
+// deterministic. Only the units that changed cell, came or went are moved:
+// most units stay in their cell from one frame to the next.
 class UnitGrid {
 public:
     static constexpr int CellSize = 128;  // pixels: 4 x 4 build tiles
@@ -33,7 +36,9 @@ public:
         std::uint8_t priority = 0; // as a target: armed units 0, other units 1, buildings 2
     };
 
-    void rebuild(const Engine& engine);
+    // Files the units as they stand now: the same lists as sorting them
+    // afresh, at the cost of the units that moved to another cell.
+    void update(const Engine& engine);
     // Calls visit(entry) for every listed unit of the player whose box may
     // lie within margin pixels of the rectangle; callers check the exact
     // distance. Each player's units are filed apart, so that a search for
@@ -52,7 +57,16 @@ public:
     }
 
 private:
+    void rebuild(const Engine& engine);
     int cellOf(int x, int y) const;
+    // The slot (player and cell) the unit is filed in, -1 when not listed.
+    int slotOf(const SimUnit& u) const;
+    static Entry entryOf(SimUnit& u, const UnitFacts& facts);
+    // Moves a unit between slots in the sorted entries (-1: none), shifting
+    // only the entries and slot starts that lie between the two.
+    void refile(SimUnit& u, int from, int to);
+    // Where the unit's entry lies in the slot, or where it would go.
+    int positionIn(int slot, int id) const;
 
     int columns = 0;
     int rows = 0;
@@ -64,6 +78,7 @@ private:
     std::vector<int> first;
     std::vector<int> cellOfEntry;   // scratch: the slot of each entry while sorting
     std::vector<Entry> unsorted;
+    std::vector<int> slotOfUnit;    // by unit id: the slot it is filed in, -1 when not listed
     std::vector<int> hurtOrganic;   // by player
 };
 

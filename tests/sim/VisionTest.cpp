@@ -59,6 +59,28 @@ TEST(VisionTest, CountedSightMatchesTheRuleAsUnitsMoveComeAndGo) {
     }
 }
 
+// A crowd walking about well inside a wide map, as armies do: small steps
+// within a tile and across tile columns and rows, discs wholly on the map.
+TEST(VisionTest, CrowdWalkingInsideTheMapKeepsToTheRule) {
+    constexpr int Width = 64, Height = 48;
+    sim::Vision vision(Width, Height);
+    sim::SeedSequence random(5);
+    std::vector<Sighting> units;
+    for (int i = 0; i < 12; ++i) {
+        units.push_back(Sighting{24 * 32 + int(random.below(16 * 32)), 16 * 32 + int(random.below(16 * 32)),
+                                 int(random.below(11)) * 32 + int(random.below(32))});
+        vision.addSight(units.back().x, units.back().y, units.back().range);
+    }
+    for (int step = 0; step < 300; ++step) {
+        for (Sighting& u : units) {
+            Sighting to{u.x + int(random.below(13)) - 6, u.y + int(random.below(13)) - 6, u.range};
+            vision.moveSight(u.x, u.y, u.range, to.x, to.y, to.range);
+            u = to;
+        }
+        ASSERT_NO_FATAL_FAILURE(expectPicture(vision, Width, Height, units, step));
+    }
+}
+
 // Moves that keep the range but jump across the map and off its edges, with
 // ranges from a few pixels to far wider than the map; one disc at a time, so
 // that a wide one cannot hide a narrow one's fault.
