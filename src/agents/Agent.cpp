@@ -51,7 +51,7 @@ void Agent::release() {
         heldTime = 0;
         phase = 0;
     }
-    task = nullptr;
+    setTask(nullptr);
     if (protectTask) {
         protectTask->status = TaskStatus::Failed;
         protectTask->message = "None.";
@@ -79,7 +79,21 @@ void Agent::drawStatus(int& line) {
 }
 
 bool Agent::isUsable() const {
+    if (!environment->holdsFrameFacts()) return readUsable();
+    if (usableSerial != environment->frameFactsSerial()) {
+        usable = readUsable();
+        usableSerial = environment->frameFactsSerial();
+    }
+    return usable;
+}
+
+bool Agent::readUsable() const {
     return !unit->isMorphing() && unit->isCompleted() && unit->getRemainingBuildTime() == 0;
+}
+
+void Agent::setTask(Task* next) {
+    task = next;
+    environment->noteAssignment();
 }
 
 bool Agent::hasAirWeapon() const { return unit->getType().airWeapon() != WeaponTypes::None; }

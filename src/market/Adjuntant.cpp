@@ -137,7 +137,7 @@ void Adjuntant::assign(Task* task, AgentMap& agents) {
         if (agent->task) agent->task->removeAgent(agent);
         agent->heldTime = 0;
         agent->phase = 0;
-        agent->task = task;
+        agent->setTask(task);
         task->addAgent(agent);
     }
 }

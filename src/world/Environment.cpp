@@ -188,12 +188,39 @@ void Environment::updateThreats() {
     }
 }
 
+// --- The frame's facts ---
+
+void Environment::holdFrameFacts() {
+    factsHeld = true;
+    ++factsSerial;
+    forgetCounts();
+}
+
+void Environment::releaseFrameFacts() {
+    factsHeld = false;
+    forgetCounts();
+}
+
+void Environment::forgetCounts() {
+    censusTaken = false;
+    holdingCounts.clear();
+}
+
+const AgentCensus& Environment::census() const {
+    if (!censusTaken) {
+        frameCensus.take(agentsByUnit);
+        censusTaken = true;
+    }
+    return frameCensus;
+}
+
 // --- Hooks ---
 
 void Environment::addAgent(Unit* unit) {
     if (hasAgent(unit)) return;
     Agent* agent = createAgent(unit);
     agentsByUnit.emplace(unit, agent);
+    forgetCounts();
     agent->onCreated();
 }
 
@@ -204,6 +231,7 @@ void Environment::removeAgent(Unit* unit) {
     agentsByUnit.erase(found);
     agent->release();
     delete agent;
+    forgetCounts();
 }
 
 void Environment::addUnitMemory(Unit* unit) {
@@ -368,14 +396,22 @@ AgentMap Environment::completedAgentsOfUnitType(UnitType type) const {
 
 AgentMap Environment::completedAgentsHolding(int taskType) const { return agentsWhere(completedHolding(taskType)); }
 
-int Environment::countCompletedAgents(int agentType) const { return countAgentsWhere(completedOfType(agentType)); }
+int Environment::countCompletedAgents(int agentType) const {
+    if (factsHeld && agentType >= 0) return census().ofAgentType(agentType);
+    return countAgentsWhere(completedOfType(agentType));
+}
 
 int Environment::countCompletedAgentsOfUnitType(UnitType type) const {
+    if (factsHeld && type.getID() >= 0) return census().ofUnitType(type);
     return countAgentsWhere(completedOfUnitType(type));
 }
 
 int Environment::countCompletedAgentsHolding(int taskType) const {
-    return countAgentsWhere(completedHolding(taskType));
+    if (!factsHeld) return countAgentsWhere(completedHolding(taskType));
+    auto found = holdingCounts.find(taskType);
+    if (found == holdingCounts.end())
+        found = holdingCounts.emplace(taskType, countAgentsWhere(completedHolding(taskType))).first;
+    return found->second;
 }
 
 AgentMap Environment::agentsNear(Position position) const {
@@ -404,6 +440,7 @@ int Environment::missingWorkers() const {
 }
 
 int Environment::combatUnits() const {
+    if (factsHeld) return census().army();
     int count = 0;
     for (const auto& entry : agentsByUnit) {
         Agent* agent = entry.second;

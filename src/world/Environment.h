@@ -6,6 +6,7 @@
 #include "BWAPI.h"
 #include "agents/Agentset.h"
 #include "market/Taskset.h"
+#include "world/AgentCensus.h"
 #include "world/Footprint.h"
 #include "world/TileKeyMap.h"
 #include "world/UnitMemory.h"
@@ -42,6 +43,21 @@ public:
     void initialize();
     // Brings the model up to date once per processed frame, before the market runs.
     void refresh();
+
+    // --- The frame's facts ---
+    // While the module's frame runs, between these two calls, units change
+    // only by the host's next frame, so what the queries read of them (an
+    // agent's being usable, the counts of finished agents) is read once and
+    // kept. Outside (the unit events, a test's own calls) every query reads
+    // the units afresh.
+    void holdFrameFacts();
+    void releaseFrameFacts();
+    bool holdsFrameFacts() const { return factsHeld; }
+    // Changes with every holdFrameFacts, so that a fact kept in an earlier
+    // frame is never taken for one of this frame.
+    int frameFactsSerial() const { return factsSerial; }
+    // Some agent took or left a task: the counts by held task are stale.
+    void noteAssignment() { holdingCounts.clear(); }
 
     // --- Unit-event hooks; each is idempotent ---
     // An agent for an own unit that has none yet.
@@ -194,4 +210,15 @@ private:
     AgentMap agentsWhere(Keep keep) const;
     template <class Keep>
     int countAgentsWhere(Keep keep) const;
+    // The census of this frame, taken when first asked while the facts are held.
+    const AgentCensus& census() const;
+    // Drops what was counted from the agents.
+    void forgetCounts();
+
+    bool factsHeld = false;
+    int factsSerial = 0;
+    mutable bool censusTaken = false;
+    mutable AgentCensus frameCensus;
+    // Finished agents holding a task of the type code, by code, while the facts are held.
+    mutable std::map<int, int> holdingCounts;
 };

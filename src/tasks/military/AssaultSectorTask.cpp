@@ -109,9 +109,12 @@ void AssaultSectorTask::updatePriority() {
     priority = low + 10 * x / (x + 1000);
 }
 
+// Asked before every handover: the tasks are walked in place rather than
+// gathered into a new set each time.
 void AssaultSectorTask::updateNeedsMoreUnits() {
-    for (Task* above : environment->assaultTasksAbove(priority)) {
-        if (!static_cast<AssaultSectorTask*>(above)->attackReady) {
+    for (Task* other : environment->tasks) {
+        if (!(other->priority > priority) || !other->hasType(TaskType::AssaultSector)) continue;
+        if (!static_cast<AssaultSectorTask*>(other)->attackReady) {
             needsMoreUnits = false;
             return;
         }

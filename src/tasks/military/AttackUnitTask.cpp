@@ -99,7 +99,7 @@ bool AttackUnitTask::keepHoldersThatCanHit() {
         removeAgent(agent);
         agent->heldTime = 0;
         agent->phase = 0;
-        agent->task = nullptr;
+        agent->setTask(nullptr);
     }
     return anyCanHit;
 }
