@@ -35,9 +35,11 @@ public:
     void step();
 
     bool hasType(int code) const { return types.count(code) > 0; }
-    // Finished and not morphing: the unit can take orders for a task. Read
-    // once a frame while the Environment holds the frame's facts.
+    // Finished and not morphing: the unit can take orders for a task. This
+    // and unitType are read once a frame while the Environment holds the
+    // frame's facts.
     bool isUsable() const;
+    BWAPI::UnitType unitType() const;
     // Takes the task (null: none), so that the Environment's counts by held
     // task follow; every change of `task` goes through here.
     void setTask(Task* next);
@@ -82,10 +84,13 @@ public:
 
 private:
     bool readUsable() const;
+    // Reads the kept facts anew unless they are this held frame's.
+    void keepFacts() const;
 
-    // isUsable's answer, kept for the Environment's frame of that serial.
-    mutable bool usable = false;
-    mutable int usableSerial = 0;
+    // What isUsable and unitType answered, kept for the Environment's frame of that serial.
+    mutable bool keptUsable = false;
+    mutable BWAPI::UnitType keptType;
+    mutable int keptSerial = 0;
 
     BWAPI::Unitset enemiesAmong(const BWAPI::Unitset& units) const;
     // Picks from the units the one of highest threat, if above `best`.

@@ -12,7 +12,7 @@ void AgentCensus::take(const AgentMap& agents) {
         const Agent* agent = entry.second;
         if (!agent->isUsable()) continue;
         for (int code : agent->types) add(byAgentType, code);
-        add(byUnitType, agent->unit->getType().getID());
+        add(byUnitType, agent->unitType().getID());
         if (agent->hasType(AgentType::Attacker) && !agent->hasType(AgentType::Worker)) ++armySize;
     }
 }

@@ -121,7 +121,7 @@ void Environment::updateViability() {
         anyBase = anyBase || agent->hasType(AgentType::Base);
         anyWorker = anyWorker || agent->hasType(AgentType::Worker);
         anyAttacker = anyAttacker || agent->hasType(AgentType::Attacker);
-        const UnitType type = agent->unit->getType();
+        const UnitType type = agent->unitType();
         anyProduction = anyProduction || type == UnitTypes::Terran_Barracks ||
                         type == UnitTypes::Terran_Factory || type == UnitTypes::Terran_Starport;
     }
@@ -377,7 +377,7 @@ auto completedOfType(int agentType) {
 }
 
 auto completedOfUnitType(UnitType type) {
-    return [type](const Agent* agent) { return agent->unit->getType() == type && agent->isUsable(); };
+    return [type](const Agent* agent) { return agent->unitType() == type && agent->isUsable(); };
 }
 
 auto completedHolding(int taskType) {

@@ -154,7 +154,7 @@ void MapSector::countFreeMinerals() {
 void MapSector::countObstacles() {
     int buildings = 0;
     for (Agent* agent : agents)
-        if (agent->unit->getType().isBuilding()) ++buildings;
+        if (agent->unitType().isBuilding()) ++buildings;
     obstacles = buildings + int(geysers.size()) + int(minerals.size());
 }
 

@@ -111,7 +111,7 @@ Position BuildTask::corner() const { return Position(buildTile.x() * 32, buildTi
 
 double BuildTask::computeAptitude(Agent* agent) {
     Unit* u = agent->unit;
-    if (!u->getType().isWorker()) return -1.0;
+    if (!agent->unitType().isWorker()) return -1.0;
     return 100.0 / (u->getPosition().getDistance(corner()) + 1);
 }
 

@@ -59,7 +59,7 @@ ResearchTask::~ResearchTask() {
 ResearchTask::ReadyUnits ResearchTask::readyUnitsByType(const Environment* environment) {
     ReadyUnits ready;
     for (const auto& entry : environment->agentsByUnit)
-        if (entry.second->isUsable()) ready[entry.first->getType()].push_back(entry.first);
+        if (entry.second->isUsable()) ready[entry.second->unitType()].push_back(entry.first);
     return ready;
 }
 

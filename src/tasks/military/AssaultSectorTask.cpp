@@ -48,7 +48,7 @@ AssaultSectorTask::~AssaultSectorTask() { sector->assaultCount -= 1; }
 
 double AssaultSectorTask::assaultAptitude(const MapSector* sector, Agent* agent, Position point) {
     Unit* u = agent->unit;
-    UnitType type = u->getType();
+    UnitType type = agent->unitType();
     if (type.isBuilding()) return -1.0;
     if (type.isWorker() && sector->environment->economyViable) return -1.0;
     // A sector without walkable ground has no centre to go to.
@@ -123,7 +123,7 @@ void AssaultSectorTask::updateNeedsMoreUnits() {
 }
 
 double AssaultSectorTask::computeAptitude(Agent* agent) {
-    if (agent->unit->getType() == UnitTypes::Terran_Medic &&
+    if (agent->unitType() == UnitTypes::Terran_Medic &&
         MarinesPerMedic * heldTypes[UnitTypes::Terran_Medic] >= heldTypes[UnitTypes::Terran_Marine])
         return -1.0;
     return assaultAptitude(sector, agent, gatherPoint);
@@ -203,7 +203,7 @@ AssaultSectorTask::Survey AssaultSectorTask::survey() const {
     int flyers = 0;
     for (Agent* agent : agents) {
         Unit* u = agent->unit;
-        UnitType type = u->getType();
+        UnitType type = agent->unitType();
         group.airDamage += airDamage(type);
         group.groundDamage += groundDamage(type);
         double hp = u->getShields() + u->getHitPoints();

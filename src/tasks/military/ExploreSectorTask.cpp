@@ -168,7 +168,7 @@ double ExploreSectorTask::computeAptitude(Agent* agent) { return aptitudeFor(sec
 // the largest int.
 double ExploreSectorTask::aptitudeFor(const MapSector* sector, Agent* agent) {
     Unit* unit = agent->unit;
-    const UnitType type = unit->getType();
+    const UnitType type = agent->unitType();
     const bool comsat = type == UnitTypes::Terran_Comsat_Station;
     if (sector->danger > 0.0) return comsat && unit->getEnergy() >= type.maxEnergy() ? ScanAptitude : Unfit;
     if (comsat || !agent->hasType(AgentType::Explorer)) return Unfit;

@@ -61,7 +61,7 @@ void MoveCommandTask::updateNeedsMoreUnits() { needsMoreUnits = agents.empty(); 
 
 double MoveCommandTask::computeAptitude(Agent* agent) {
     Unit* unit = agent->unit;
-    if (unit->getType() != buildingType || !hasRunDry(agent) || !agent->isUsable()) return Unfit;
+    if (agent->unitType() != buildingType || !hasRunDry(agent) || !agent->isUsable()) return Unfit;
     if (unit->isTraining() || unit->isConstructing()) return Unfit;
     const Position corner(site);
     return 100.0 / (corner.getDistance(unit->getPosition()) + 1.0);
