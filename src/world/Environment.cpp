@@ -206,6 +206,11 @@ void Environment::forgetCounts() {
     holdingCounts.clear();
 }
 
+bool Environment::isVisibleNow(const UnitMemory* memory) const {
+    if (factsHeld && memory->visibleSerial == factsSerial) return memory->visibleThen;
+    return memory->unit->isVisible();
+}
+
 const AgentCensus& Environment::census() const {
     if (!censusTaken) {
         frameCensus.take(agentsByUnit);
@@ -267,7 +272,12 @@ Agent* Environment::createAgent(Unit* unit) {
 
 bool Environment::updateMemory(UnitMemory* memory) {
     Unit* unit = memory->unit;
-    if (!unit->isVisible()) return false;
+    const bool visible = unit->isVisible();
+    if (factsHeld) {
+        memory->visibleThen = visible;
+        memory->visibleSerial = factsSerial;
+    }
+    if (!visible) return false;
     const Position position = unit->getPosition();
     if (isUnusable(position)) return false;
     memory->type = unit->getType();
@@ -347,12 +357,37 @@ AgentMap Environment::agentsWhere(Keep keep) const {
     return found;
 }
 
-Taskset Environment::tasksOfType(int taskType) const {
-    return tasksWhere([&](Task* task) { return task->hasType(taskType); });
+template <class Keep>
+int Environment::countTasksWhere(Keep keep) const {
+    int count = 0;
+    for (Task* task : tasks)
+        if (keep(task)) ++count;
+    return count;
 }
 
+namespace {
+
+// Which tasks the type queries keep; the collections and the counts ask the same.
+auto ofTaskType(int taskType) {
+    return [taskType](const Task* task) { return task->hasType(taskType); };
+}
+
+auto ofTaskTypeCreatedBefore(int taskType, int frame) {
+    return [taskType, frame](const Task* task) { return task->hasType(taskType) && task->createdFrame < frame; };
+}
+
+}  // namespace
+
+Taskset Environment::tasksOfType(int taskType) const { return tasksWhere(ofTaskType(taskType)); }
+
 Taskset Environment::tasksOfTypeCreatedBefore(int taskType, int frame) const {
-    return tasksWhere([&](Task* task) { return task->hasType(taskType) && task->createdFrame < frame; });
+    return tasksWhere(ofTaskTypeCreatedBefore(taskType, frame));
+}
+
+int Environment::countTasksOfType(int taskType) const { return countTasksWhere(ofTaskType(taskType)); }
+
+int Environment::countTasksOfTypeCreatedBefore(int taskType, int frame) const {
+    return countTasksWhere(ofTaskTypeCreatedBefore(taskType, frame));
 }
 
 Taskset Environment::assaultTasksAbove(double priority) const {
@@ -481,7 +516,8 @@ bool Environment::isThreatened(TilePosition tile) const {
 }
 
 // Openness is capped, so that among the sectors that are at least 90 %
-// ground the nearest of the least cluttered wins.
+// ground the nearest of the least cluttered wins. The path, the costly
+// question, is asked only of a sector that would win.
 Position Environment::findOpenSector(Position from) const {
     Position result = Positions::None;
     int bestObstacles = 100;
@@ -493,13 +529,12 @@ Position Environment::findOpenSector(Position from) const {
         if (sector->center == TilePositions::None) continue;
         const Position centre(sector->center.x() * TILE_SIZE, sector->center.y() * TILE_SIZE);
         const double distance = from.getDistance(centre);
-        if (!Broodwar->hasPath(from, centre)) continue;
         const double openness = std::min(sector->walkableFraction, 0.9);
         const bool better =
             sector->obstacles < bestObstacles ||
             (sector->obstacles == bestObstacles &&
              (openness > bestOpenness || (openness == bestOpenness && distance < bestDistance)));
-        if (!better) continue;
+        if (!better || !Broodwar->hasPath(from, centre)) continue;
         result = centre;
         bestObstacles = sector->obstacles;
         bestOpenness = openness;

@@ -58,6 +58,9 @@ public:
     int frameFactsSerial() const { return factsSerial; }
     // Some agent took or left a task: the counts by held task are stale.
     void noteAssignment() { holdingCounts.clear(); }
+    // Whether the remembered unit is visible; while the facts are held, as
+    // this frame's update of the memory found it.
+    bool isVisibleNow(const UnitMemory* memory) const;
 
     // --- Unit-event hooks; each is idempotent ---
     // An agent for an own unit that has none yet.
@@ -105,6 +108,9 @@ public:
     Taskset tasksOfTypeCreatedBefore(int taskType, int frame) const;
     // Assault tasks of strictly higher priority.
     Taskset assaultTasksAbove(double priority) const;
+    // How many tasks the two queries above them would return, without building the collection.
+    int countTasksOfType(int taskType) const;
+    int countTasksOfTypeCreatedBefore(int taskType, int frame) const;
     // Agents of the type code whose unit is finished.
     AgentMap completedAgents(int agentType) const;
     AgentMap completedAgentsOfUnitType(BWAPI::UnitType type) const;
@@ -206,6 +212,8 @@ private:
     static bool isNearBase(BWAPI::TilePosition tile, const AgentMap& bases);
     template <class Keep>
     Taskset tasksWhere(Keep keep) const;
+    template <class Keep>
+    int countTasksWhere(Keep keep) const;
     template <class Keep>
     AgentMap agentsWhere(Keep keep) const;
     template <class Keep>

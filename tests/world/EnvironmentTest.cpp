@@ -282,6 +282,11 @@ TEST_F(EnvironmentTest, TaskQueriesSelectByCodeCreationFrameAndStrictlyHigherAss
     EXPECT_EQ(env().tasksOfType(TaskType::Any), (Taskset{early, late, other}));
     EXPECT_EQ(env().tasksOfTypeCreatedBefore(TaskType::AssaultSector, 200), Taskset{early});
     EXPECT_EQ(env().assaultTasksAbove(95.0), Taskset{late});
+    EXPECT_EQ(env().countTasksOfType(TaskType::AssaultSector), 2);
+    EXPECT_EQ(env().countTasksOfType(TaskType::Any), 3);
+    EXPECT_EQ(env().countTasksOfType(TaskType::ProtectUnit), 0);
+    EXPECT_EQ(env().countTasksOfTypeCreatedBefore(TaskType::AssaultSector, 200), 1);
+    EXPECT_EQ(env().countTasksOfTypeCreatedBefore(TaskType::AssaultSector, 100), 0);
 }
 
 // While the module's frame holds the facts, what was read of a unit stays

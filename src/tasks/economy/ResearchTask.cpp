@@ -112,7 +112,7 @@ bool ResearchTask::generateUpgrade(Environment* environment, Player* self, const
 void ResearchTask::updatePriority() {
     const double army = std::max(environment->combatUnits() - MinimumArmy, 0);
     const double earlier =
-        double(environment->tasksOfTypeCreatedBefore(TaskType::Research, createdFrame).size());
+        double(environment->countTasksOfTypeCreatedBefore(TaskType::Research, createdFrame));
     priority = economyPriority(WeightPerUnit * army / (earlier + 1));
 }
 

@@ -67,7 +67,7 @@ double AssaultSectorTask::assaultAptitude(const MapSector* sector, Agent* agent,
 }
 
 void AssaultSectorTask::generate(Environment* environment) {
-    int open = int(environment->tasksOfType(TaskType::AssaultSector).size());
+    int open = environment->countTasksOfType(TaskType::AssaultSector);
     if (open >= MaxAssaults) return;
     // Most frames no sector is dangerous: the fighters are listed only when one is.
     AgentMap fighters;

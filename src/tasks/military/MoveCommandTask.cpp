@@ -85,7 +85,7 @@ bool MoveCommandTask::execute(Agent* agent) {
 
 void MoveCommandTask::generate(Environment* environment) {
     if (Broodwar->getFrameCount() % GeneratorPeriod != 0) return;
-    if (!environment->tasksOfType(TaskType::MoveCommand).empty()) return;
+    if (environment->countTasksOfType(TaskType::MoveCommand) > 0) return;
     bool anyDry = false;
     for (const auto& entry : environment->completedAgents(AgentType::Base)) anyDry = anyDry || hasRunDry(entry.second);
     if (!anyDry) return;

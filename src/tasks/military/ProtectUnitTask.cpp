@@ -77,7 +77,8 @@ void ProtectUnitTask::evaluateStatus() {
 
 void ProtectUnitTask::shareTheFighters() {
     double total = 0;
-    for (Task* task : environment->tasksOfType(TaskType::ProtectUnit)) total += task->priority;
+    for (Task* task : environment->tasks)
+        if (task->hasType(TaskType::ProtectUnit)) total += task->priority;
     double share = total > 0 ? priority / total : 0;
     wanted = std::min(int(share * environment->combatUnits()), MaxWanted);
 }
