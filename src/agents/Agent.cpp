@@ -51,7 +51,7 @@ void Agent::release() {
         heldTime = 0;
         phase = 0;
     }
-    task = nullptr;
+    setTask(nullptr);
     if (protectTask) {
         protectTask->status = TaskStatus::Failed;
         protectTask->message = "None.";
@@ -79,23 +79,47 @@ void Agent::drawStatus(int& line) {
 }
 
 bool Agent::isUsable() const {
+    if (!environment->holdsFrameFacts()) return readUsable();
+    keepFacts();
+    return keptUsable;
+}
+
+UnitType Agent::unitType() const {
+    if (!environment->holdsFrameFacts()) return unit->getType();
+    keepFacts();
+    return keptType;
+}
+
+void Agent::keepFacts() const {
+    if (keptSerial == environment->frameFactsSerial()) return;
+    keptUsable = readUsable();
+    keptType = unit->getType();
+    keptSerial = environment->frameFactsSerial();
+}
+
+bool Agent::readUsable() const {
     return !unit->isMorphing() && unit->isCompleted() && unit->getRemainingBuildTime() == 0;
 }
 
-bool Agent::hasAirWeapon() const { return unit->getType().airWeapon() != WeaponTypes::None; }
-
-bool Agent::hasGroundWeapon() const { return unit->getType().groundWeapon() != WeaponTypes::None; }
-
-int Agent::airWeaponDamage() const { return hasAirWeapon() ? unit->getType().airWeapon().damageAmount() : 0; }
-
-int Agent::groundWeaponDamage() const {
-    return hasGroundWeapon() ? unit->getType().groundWeapon().damageAmount() : 0;
+void Agent::setTask(Task* next) {
+    task = next;
+    environment->noteAssignment();
 }
 
-int Agent::airWeaponRange() const { return hasAirWeapon() ? unit->getType().airWeapon().maxRange() : 0; }
+bool Agent::hasAirWeapon() const { return unitType().airWeapon() != WeaponTypes::None; }
+
+bool Agent::hasGroundWeapon() const { return unitType().groundWeapon() != WeaponTypes::None; }
+
+int Agent::airWeaponDamage() const { return hasAirWeapon() ? unitType().airWeapon().damageAmount() : 0; }
+
+int Agent::groundWeaponDamage() const {
+    return hasGroundWeapon() ? unitType().groundWeapon().damageAmount() : 0;
+}
+
+int Agent::airWeaponRange() const { return hasAirWeapon() ? unitType().airWeapon().maxRange() : 0; }
 
 int Agent::groundWeaponRange() const {
-    return hasGroundWeapon() ? unit->getType().groundWeapon().maxRange() : 0;
+    return hasGroundWeapon() ? unitType().groundWeapon().maxRange() : 0;
 }
 
 Unitset Agent::enemiesAmong(const Unitset& units) const {
@@ -109,11 +133,11 @@ Unitset Agent::enemiesAmong(const Unitset& units) const {
 Unitset Agent::enemiesInRadius(int radius) const { return enemiesAmong(unit->getUnitsInRadius(radius)); }
 
 Unitset Agent::enemiesInAirRange() const {
-    return enemiesAmong(unit->getUnitsInWeaponRange(unit->getType().airWeapon()));
+    return enemiesAmong(unit->getUnitsInWeaponRange(unitType().airWeapon()));
 }
 
 Unitset Agent::enemiesInGroundRange(bool siegeMode) const {
-    UnitType type = unit->getType();
+    UnitType type = unitType();
     if (siegeMode && type == UnitTypes::Terran_Siege_Tank_Tank_Mode)
         type = UnitTypes::Terran_Siege_Tank_Siege_Mode;
     if (!siegeMode && type == UnitTypes::Terran_Siege_Tank_Siege_Mode)

@@ -35,8 +35,14 @@ public:
     void step();
 
     bool hasType(int code) const { return types.count(code) > 0; }
-    // Finished and not morphing: the unit can take orders for a task.
+    // Finished and not morphing: the unit can take orders for a task. This
+    // and unitType are read once a frame while the Environment holds the
+    // frame's facts.
     bool isUsable() const;
+    BWAPI::UnitType unitType() const;
+    // Takes the task (null: none), so that the Environment's counts by held
+    // task follow; every change of `task` goes through here.
+    void setTask(Task* next);
 
     bool hasAirWeapon() const;
     bool hasGroundWeapon() const;
@@ -56,6 +62,7 @@ public:
     BWAPI::Unit* chooseTarget(bool onlyDangerous, bool siegeMode) const;
 
     BWAPI::Unit* unit;
+    // Changed only through setTask.
     Task* task = nullptr;
     Environment* environment;
     // Steps taken since the current task was assigned.
@@ -76,6 +83,15 @@ public:
     double aptitude = 0.0;
 
 private:
+    bool readUsable() const;
+    // Reads the kept facts anew unless they are this held frame's.
+    void keepFacts() const;
+
+    // What isUsable and unitType answered, kept for the Environment's frame of that serial.
+    mutable bool keptUsable = false;
+    mutable BWAPI::UnitType keptType;
+    mutable int keptSerial = 0;
+
     BWAPI::Unitset enemiesAmong(const BWAPI::Unitset& units) const;
     // Picks from the units the one of highest threat, if above `best`.
     void considerTargets(const BWAPI::Unitset& units, bool onlyDangerous, bool wantFlying, BWAPI::Unit*& best,

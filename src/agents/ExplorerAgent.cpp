@@ -41,7 +41,7 @@ void ExplorerAgent::retreat() {
         task->removeAgent(this);
         heldTime = 0;
         phase = 0;
-        task = nullptr;
+        setTask(nullptr);
     }
     if (mayRetreat != 1) return;
     BaseAgent* base = environment->nearestCompletedBase(unit->getPosition());

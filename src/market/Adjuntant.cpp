@@ -114,15 +114,16 @@ void Adjuntant::assign(Task* task, AgentMap& agents) {
     task->updateNeedsMoreUnits();
     if (!task->needsMoreUnits) return;
 
-    // The tests run in this order, so every agent that could take a task
-    // now is asked its aptitude, before preemption is considered.
+    // An agent is a candidate when it may take the task and is fit for it.
+    // Asking the aptitude changes nothing, so the cheap preemption test goes
+    // first and an agent that may not leave its task is not asked at all.
     std::vector<Agent*> candidates;
     for (auto& entry : agents) {
         Agent* agent = entry.second;
         if (agent->task == task || !canTakeTask(agent)) continue;
+        if (agent->task && !mayPreempt(task, agent)) continue;
         const double aptitude = task->computeAptitude(agent);
         if (aptitude == Unfit) continue;
-        if (agent->task && !mayPreempt(task, agent)) continue;
         agent->aptitude = aptitude;
         candidates.push_back(agent);
     }
@@ -137,7 +138,7 @@ void Adjuntant::assign(Task* task, AgentMap& agents) {
         if (agent->task) agent->task->removeAgent(agent);
         agent->heldTime = 0;
         agent->phase = 0;
-        agent->task = task;
+        agent->setTask(task);
         task->addAgent(agent);
     }
 }

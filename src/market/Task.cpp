@@ -36,7 +36,7 @@ void Task::releaseAgents() {
             agent->heldTime = 0;
             agent->phase = 0;
         }
-        agent->task = nullptr;
+        agent->setTask(nullptr);
     }
 }
 

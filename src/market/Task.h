@@ -32,7 +32,8 @@ public:
     virtual void evaluateStatus() = 0;
     // Sets `needsMoreUnits`; asked before each agent is handed over.
     virtual void updateNeedsMoreUnits() = 0;
-    // How well the agent suits this task, larger is better; exactly -1 means unfit.
+    // How well the agent suits this task, larger is better; exactly -1 means
+    // unfit. Only reads: the market asks it of whom it likes, in any order.
     virtual double computeAptitude(Agent* agent) = 0;
     // Acts for the agent on its turn. False asks for another try on the next frame.
     virtual bool execute(Agent* agent) = 0;

@@ -95,8 +95,10 @@ void QuorbitalAIModule::onFrame() {
     if (Broodwar->getFrameCount() > 1 && !Broodwar->isPaused()) {
         // The flags are those of the previous refresh.
         if (environment->economyViable || environment->militaryViable) {
+            environment->holdFrameFacts();
             timed("Environment refresh", [this] { environment->refresh(); });
             timed("Adjuntant process", [this] { adjuntant->process(); });
+            environment->releaseFrameFacts();
         } else {
             Broodwar->leaveGame();
         }

@@ -121,7 +121,7 @@ void Environment::updateViability() {
         anyBase = anyBase || agent->hasType(AgentType::Base);
         anyWorker = anyWorker || agent->hasType(AgentType::Worker);
         anyAttacker = anyAttacker || agent->hasType(AgentType::Attacker);
-        const UnitType type = agent->unit->getType();
+        const UnitType type = agent->unitType();
         anyProduction = anyProduction || type == UnitTypes::Terran_Barracks ||
                         type == UnitTypes::Terran_Factory || type == UnitTypes::Terran_Starport;
     }
@@ -188,12 +188,44 @@ void Environment::updateThreats() {
     }
 }
 
+// --- The frame's facts ---
+
+void Environment::holdFrameFacts() {
+    factsHeld = true;
+    ++factsSerial;
+    forgetCounts();
+}
+
+void Environment::releaseFrameFacts() {
+    factsHeld = false;
+    forgetCounts();
+}
+
+void Environment::forgetCounts() {
+    censusTaken = false;
+    holdingCounts.clear();
+}
+
+bool Environment::isVisibleNow(const UnitMemory* memory) const {
+    if (factsHeld && memory->visibleSerial == factsSerial) return memory->visibleThen;
+    return memory->unit->isVisible();
+}
+
+const AgentCensus& Environment::census() const {
+    if (!censusTaken) {
+        frameCensus.take(agentsByUnit);
+        censusTaken = true;
+    }
+    return frameCensus;
+}
+
 // --- Hooks ---
 
 void Environment::addAgent(Unit* unit) {
     if (hasAgent(unit)) return;
     Agent* agent = createAgent(unit);
     agentsByUnit.emplace(unit, agent);
+    forgetCounts();
     agent->onCreated();
 }
 
@@ -204,6 +236,7 @@ void Environment::removeAgent(Unit* unit) {
     agentsByUnit.erase(found);
     agent->release();
     delete agent;
+    forgetCounts();
 }
 
 void Environment::addUnitMemory(Unit* unit) {
@@ -239,7 +272,12 @@ Agent* Environment::createAgent(Unit* unit) {
 
 bool Environment::updateMemory(UnitMemory* memory) {
     Unit* unit = memory->unit;
-    if (!unit->isVisible()) return false;
+    const bool visible = unit->isVisible();
+    if (factsHeld) {
+        memory->visibleThen = visible;
+        memory->visibleSerial = factsSerial;
+    }
+    if (!visible) return false;
     const Position position = unit->getPosition();
     if (isUnusable(position)) return false;
     memory->type = unit->getType();
@@ -319,12 +357,37 @@ AgentMap Environment::agentsWhere(Keep keep) const {
     return found;
 }
 
-Taskset Environment::tasksOfType(int taskType) const {
-    return tasksWhere([&](Task* task) { return task->hasType(taskType); });
+template <class Keep>
+int Environment::countTasksWhere(Keep keep) const {
+    int count = 0;
+    for (Task* task : tasks)
+        if (keep(task)) ++count;
+    return count;
 }
 
+namespace {
+
+// Which tasks the type queries keep; the collections and the counts ask the same.
+auto ofTaskType(int taskType) {
+    return [taskType](const Task* task) { return task->hasType(taskType); };
+}
+
+auto ofTaskTypeCreatedBefore(int taskType, int frame) {
+    return [taskType, frame](const Task* task) { return task->hasType(taskType) && task->createdFrame < frame; };
+}
+
+}  // namespace
+
+Taskset Environment::tasksOfType(int taskType) const { return tasksWhere(ofTaskType(taskType)); }
+
 Taskset Environment::tasksOfTypeCreatedBefore(int taskType, int frame) const {
-    return tasksWhere([&](Task* task) { return task->hasType(taskType) && task->createdFrame < frame; });
+    return tasksWhere(ofTaskTypeCreatedBefore(taskType, frame));
+}
+
+int Environment::countTasksOfType(int taskType) const { return countTasksWhere(ofTaskType(taskType)); }
+
+int Environment::countTasksOfTypeCreatedBefore(int taskType, int frame) const {
+    return countTasksWhere(ofTaskTypeCreatedBefore(taskType, frame));
 }
 
 Taskset Environment::assaultTasksAbove(double priority) const {
@@ -349,7 +412,7 @@ auto completedOfType(int agentType) {
 }
 
 auto completedOfUnitType(UnitType type) {
-    return [type](const Agent* agent) { return agent->unit->getType() == type && agent->isUsable(); };
+    return [type](const Agent* agent) { return agent->unitType() == type && agent->isUsable(); };
 }
 
 auto completedHolding(int taskType) {
@@ -368,14 +431,22 @@ AgentMap Environment::completedAgentsOfUnitType(UnitType type) const {
 
 AgentMap Environment::completedAgentsHolding(int taskType) const { return agentsWhere(completedHolding(taskType)); }
 
-int Environment::countCompletedAgents(int agentType) const { return countAgentsWhere(completedOfType(agentType)); }
+int Environment::countCompletedAgents(int agentType) const {
+    if (factsHeld && agentType >= 0) return census().ofAgentType(agentType);
+    return countAgentsWhere(completedOfType(agentType));
+}
 
 int Environment::countCompletedAgentsOfUnitType(UnitType type) const {
+    if (factsHeld && type.getID() >= 0) return census().ofUnitType(type);
     return countAgentsWhere(completedOfUnitType(type));
 }
 
 int Environment::countCompletedAgentsHolding(int taskType) const {
-    return countAgentsWhere(completedHolding(taskType));
+    if (!factsHeld) return countAgentsWhere(completedHolding(taskType));
+    auto found = holdingCounts.find(taskType);
+    if (found == holdingCounts.end())
+        found = holdingCounts.emplace(taskType, countAgentsWhere(completedHolding(taskType))).first;
+    return found->second;
 }
 
 AgentMap Environment::agentsNear(Position position) const {
@@ -404,6 +475,7 @@ int Environment::missingWorkers() const {
 }
 
 int Environment::combatUnits() const {
+    if (factsHeld) return census().army();
     int count = 0;
     for (const auto& entry : agentsByUnit) {
         Agent* agent = entry.second;
@@ -444,7 +516,8 @@ bool Environment::isThreatened(TilePosition tile) const {
 }
 
 // Openness is capped, so that among the sectors that are at least 90 %
-// ground the nearest of the least cluttered wins.
+// ground the nearest of the least cluttered wins. The path, the costly
+// question, is asked only of a sector that would win.
 Position Environment::findOpenSector(Position from) const {
     Position result = Positions::None;
     int bestObstacles = 100;
@@ -456,13 +529,12 @@ Position Environment::findOpenSector(Position from) const {
         if (sector->center == TilePositions::None) continue;
         const Position centre(sector->center.x() * TILE_SIZE, sector->center.y() * TILE_SIZE);
         const double distance = from.getDistance(centre);
-        if (!Broodwar->hasPath(from, centre)) continue;
         const double openness = std::min(sector->walkableFraction, 0.9);
         const bool better =
             sector->obstacles < bestObstacles ||
             (sector->obstacles == bestObstacles &&
              (openness > bestOpenness || (openness == bestOpenness && distance < bestDistance)));
-        if (!better) continue;
+        if (!better || !Broodwar->hasPath(from, centre)) continue;
         result = centre;
         bestObstacles = sector->obstacles;
         bestOpenness = openness;

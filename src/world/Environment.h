@@ -6,6 +6,7 @@
 #include "BWAPI.h"
 #include "agents/Agentset.h"
 #include "market/Taskset.h"
+#include "world/AgentCensus.h"
 #include "world/Footprint.h"
 #include "world/TileKeyMap.h"
 #include "world/UnitMemory.h"
@@ -42,6 +43,24 @@ public:
     void initialize();
     // Brings the model up to date once per processed frame, before the market runs.
     void refresh();
+
+    // --- The frame's facts ---
+    // While the module's frame runs, between these two calls, units change
+    // only by the host's next frame, so what the queries read of them (an
+    // agent's being usable, the counts of finished agents) is read once and
+    // kept. Outside (the unit events, a test's own calls) every query reads
+    // the units afresh.
+    void holdFrameFacts();
+    void releaseFrameFacts();
+    bool holdsFrameFacts() const { return factsHeld; }
+    // Changes with every holdFrameFacts, so that a fact kept in an earlier
+    // frame is never taken for one of this frame.
+    int frameFactsSerial() const { return factsSerial; }
+    // Some agent took or left a task: the counts by held task are stale.
+    void noteAssignment() { holdingCounts.clear(); }
+    // Whether the remembered unit is visible; while the facts are held, as
+    // this frame's update of the memory found it.
+    bool isVisibleNow(const UnitMemory* memory) const;
 
     // --- Unit-event hooks; each is idempotent ---
     // An agent for an own unit that has none yet.
@@ -89,6 +108,9 @@ public:
     Taskset tasksOfTypeCreatedBefore(int taskType, int frame) const;
     // Assault tasks of strictly higher priority.
     Taskset assaultTasksAbove(double priority) const;
+    // How many tasks the two queries above them would return, without building the collection.
+    int countTasksOfType(int taskType) const;
+    int countTasksOfTypeCreatedBefore(int taskType, int frame) const;
     // Agents of the type code whose unit is finished.
     AgentMap completedAgents(int agentType) const;
     AgentMap completedAgentsOfUnitType(BWAPI::UnitType type) const;
@@ -191,7 +213,20 @@ private:
     template <class Keep>
     Taskset tasksWhere(Keep keep) const;
     template <class Keep>
+    int countTasksWhere(Keep keep) const;
+    template <class Keep>
     AgentMap agentsWhere(Keep keep) const;
     template <class Keep>
     int countAgentsWhere(Keep keep) const;
+    // The census of this frame, taken when first asked while the facts are held.
+    const AgentCensus& census() const;
+    // Drops what was counted from the agents.
+    void forgetCounts();
+
+    bool factsHeld = false;
+    int factsSerial = 0;
+    mutable bool censusTaken = false;
+    mutable AgentCensus frameCensus;
+    // Finished agents holding a task of the type code, by code, while the facts are held.
+    mutable std::map<int, int> holdingCounts;
 };

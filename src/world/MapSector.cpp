@@ -97,7 +97,7 @@ void MapSector::update() {
 }
 
 bool MapSector::isTrusted(const UnitMemory* memory) const {
-    return !isVisibleTile(tileOf(memory->position)) || memory->unit->isVisible();
+    return !isVisibleTile(tileOf(memory->position)) || environment->isVisibleNow(memory);
 }
 
 // A memory whose place is in sight while its unit is not has left: it is
@@ -130,12 +130,12 @@ void MapSector::sortResources() {
                 [](UnitMemory* memory) { return memory->type == UnitTypes::Resource_Vespene_Geyser; });
 }
 
-// Each trusted enemy weighs what it cost, more the more it is hurt.
+// Each enemy weighs what it cost, more the more it is hurt. The stale ones
+// have just been dropped: every enemy left is trusted.
 void MapSector::weighDanger() {
     double total = 0.0;
     double air = 0.0;
     for (UnitMemory* memory : enemies) {
-        if (!isTrusted(memory)) continue;
         const double weight = typeValue(memory->type) * woundFactor(*memory);
         total += weight;
         if (memory->type.isFlyer() || memory->lifted) air += weight;
@@ -154,7 +154,7 @@ void MapSector::countFreeMinerals() {
 void MapSector::countObstacles() {
     int buildings = 0;
     for (Agent* agent : agents)
-        if (agent->unit->getType().isBuilding()) ++buildings;
+        if (agent->unitType().isBuilding()) ++buildings;
     obstacles = buildings + int(geysers.size()) + int(minerals.size());
 }
 

@@ -26,6 +26,10 @@ struct UnitMemory {
     BWAPI::Player* player = nullptr;
     // Whether that owner regards us as an enemy.
     bool enemy = false;
+    // Whether the unit was visible when the memory was last brought up to
+    // date in the Environment's held frame of that serial.
+    bool visibleThen = false;
+    int visibleSerial = 0;
 };
 
 // Orders memories by their unit's id, so that sets of them iterate the same

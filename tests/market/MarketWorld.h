@@ -34,7 +34,7 @@ public:
     // Hands the agent to the task as the assignment would.
     static void give(Agent* agent, Task* task) {
         if (agent->task) agent->task->removeAgent(agent);
-        agent->task = task;
+        agent->setTask(task);
         agent->heldTime = 0;
         agent->phase = 0;
         task->addAgent(agent);

@@ -282,6 +282,47 @@ TEST_F(EnvironmentTest, TaskQueriesSelectByCodeCreationFrameAndStrictlyHigherAss
     EXPECT_EQ(env().tasksOfType(TaskType::Any), (Taskset{early, late, other}));
     EXPECT_EQ(env().tasksOfTypeCreatedBefore(TaskType::AssaultSector, 200), Taskset{early});
     EXPECT_EQ(env().assaultTasksAbove(95.0), Taskset{late});
+    EXPECT_EQ(env().countTasksOfType(TaskType::AssaultSector), 2);
+    EXPECT_EQ(env().countTasksOfType(TaskType::Any), 3);
+    EXPECT_EQ(env().countTasksOfType(TaskType::ProtectUnit), 0);
+    EXPECT_EQ(env().countTasksOfTypeCreatedBefore(TaskType::AssaultSector, 200), 1);
+    EXPECT_EQ(env().countTasksOfTypeCreatedBefore(TaskType::AssaultSector, 100), 0);
+}
+
+// While the module's frame holds the facts, what was read of a unit stays
+// as read (the host changes units only between frames), while the counts
+// still follow new agents and handovers; released, they are read afresh.
+TEST_F(EnvironmentTest, HeldFrameFactsKeepWhatWasReadButFollowNewAgentsAndHandovers) {
+    Agent* worker = agentFor(UnitTypes::Terran_SCV, Position(300, 500));
+    Agent* early = marine(500, 500);
+    s.state(early->unit).completed = false;
+    ScriptedTask* t = task();
+    Environment& e = env();
+
+    e.holdFrameFacts();
+    EXPECT_EQ(e.countCompletedAgents(AgentType::Attacker), 1);
+    EXPECT_EQ(e.countCompletedAgentsOfUnitType(UnitTypes::Terran_Marine), 0);
+    EXPECT_EQ(e.combatUnits(), 0);
+    EXPECT_EQ(e.countCompletedAgentsHolding(TaskType::Any), 0);
+    s.state(early->unit).completed = true;
+    EXPECT_FALSE(early->isUsable());
+    EXPECT_EQ(e.combatUnits(), 0);
+
+    give(worker, t);
+    EXPECT_EQ(e.countCompletedAgentsHolding(TaskType::Any), 1);
+    marine(700, 500);
+    EXPECT_EQ(e.combatUnits(), 1);
+    EXPECT_EQ(e.countCompletedAgentsOfUnitType(UnitTypes::Terran_Marine), 1);
+    e.removeAgent(worker->unit);
+    EXPECT_EQ(e.countCompletedAgents(AgentType::Worker), 0);
+    EXPECT_EQ(e.countCompletedAgentsHolding(TaskType::Any), 0);
+
+    e.releaseFrameFacts();
+    EXPECT_TRUE(early->isUsable());
+    EXPECT_EQ(e.combatUnits(), 2);
+    e.holdFrameFacts();
+    EXPECT_EQ(e.combatUnits(), 2);
+    e.releaseFrameFacts();
 }
 
 struct MissingWorkersCase {

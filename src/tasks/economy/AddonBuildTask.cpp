@@ -103,7 +103,7 @@ void AddonBuildTask::updateNeedsMoreUnits() { needsMoreUnits = agents.empty() &&
 
 double AddonBuildTask::computeAptitude(Agent* agent) {
     Unit* building = agent->unit;
-    if (building->getType() != builderType || !building->isIdle() || !isFree(environment, building))
+    if (agent->unitType() != builderType || !building->isIdle() || !isFree(environment, building))
         return -1.0;
     return 1.0;
 }

@@ -111,7 +111,7 @@ Position BuildTask::corner() const { return Position(buildTile.x() * 32, buildTi
 
 double BuildTask::computeAptitude(Agent* agent) {
     Unit* u = agent->unit;
-    if (!u->getType().isWorker()) return -1.0;
+    if (!agent->unitType().isWorker()) return -1.0;
     return 100.0 / (u->getPosition().getDistance(corner()) + 1);
 }
 
@@ -197,7 +197,7 @@ int BuildTask::ready(Environment* environment, UnitType type) {
     return environment->countCompletedAgentsOfUnitType(type);
 }
 
-int BuildTask::live(Environment* environment, int code) { return int(environment->tasksOfType(code).size()); }
+int BuildTask::live(Environment* environment, int code) { return environment->countTasksOfType(code); }
 
 int BuildTask::depots(Environment* environment) { return ready(environment, UnitTypes::Terran_Supply_Depot); }
 
@@ -206,7 +206,7 @@ int BuildTask::mineralGatherers(Environment* environment) {
 }
 
 int BuildTask::earlier(int code) const {
-    return int(environment->tasksOfTypeCreatedBefore(code, createdFrame).size());
+    return environment->countTasksOfTypeCreatedBefore(code, createdFrame);
 }
 
 double BuildTask::pacedNeed(double scale, double depots, int code, int perGatherers, int spare) const {

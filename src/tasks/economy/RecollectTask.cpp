@@ -65,7 +65,7 @@ void RecollectTask::updateNeedsMoreUnits() { needsMoreUnits = int(agents.size())
 
 double RecollectTask::computeAptitude(Agent* agent) {
     Unit* unit = agent->unit;
-    if (!unit->getType().isWorker() || !unit->hasPath(target)) return -1.0;
+    if (!agent->unitType().isWorker() || !unit->hasPath(target)) return -1.0;
     // In floating point: an unreachable distance is the largest int.
     return 100.0 / (double(target->getDistance(unit)) + 1.0);
 }

@@ -59,7 +59,7 @@ ResearchTask::~ResearchTask() {
 ResearchTask::ReadyUnits ResearchTask::readyUnitsByType(const Environment* environment) {
     ReadyUnits ready;
     for (const auto& entry : environment->agentsByUnit)
-        if (entry.second->isUsable()) ready[entry.first->getType()].push_back(entry.first);
+        if (entry.second->isUsable()) ready[entry.second->unitType()].push_back(entry.first);
     return ready;
 }
 
@@ -112,7 +112,7 @@ bool ResearchTask::generateUpgrade(Environment* environment, Player* self, const
 void ResearchTask::updatePriority() {
     const double army = std::max(environment->combatUnits() - MinimumArmy, 0);
     const double earlier =
-        double(environment->tasksOfTypeCreatedBefore(TaskType::Research, createdFrame).size());
+        double(environment->countTasksOfTypeCreatedBefore(TaskType::Research, createdFrame));
     priority = economyPriority(WeightPerUnit * army / (earlier + 1));
 }
 

@@ -81,7 +81,7 @@ void TrainTask::updateNeedsMoreUnits() { needsMoreUnits = agents.empty() && unit
 
 double TrainTask::computeAptitude(Agent* agent) {
     Unit* u = agent->unit;
-    if (u->getType() != builderType) return -1.0;
+    if (agent->unitType() != builderType) return -1.0;
     if (requiredAddon != UnitTypes::None && (!u->getAddon() || u->getAddon()->getType() != requiredAddon))
         return -1.0;
     if (u->isLifted() || u->isUnpowered()) return -1.0;

@@ -21,7 +21,7 @@ TrainWorkerTask::TrainWorkerTask(Environment* environment)
 void TrainWorkerTask::generate(Environment* environment) {
     int workers = environment->countCompletedAgents(AgentType::Worker);
     int bases = environment->countCompletedAgents(AgentType::Base);
-    int live = int(environment->tasksOfType(TaskType::TrainWorker).size());
+    int live = environment->countTasksOfType(TaskType::TrainWorker);
     int missing = std::min(MaxWorkers - workers, std::min(environment->missingWorkers(), bases) - live);
     for (int i = 0; i < missing; ++i) environment->addTask(new TrainWorkerTask(environment));
 }

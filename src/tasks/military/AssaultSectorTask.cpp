@@ -48,7 +48,7 @@ AssaultSectorTask::~AssaultSectorTask() { sector->assaultCount -= 1; }
 
 double AssaultSectorTask::assaultAptitude(const MapSector* sector, Agent* agent, Position point) {
     Unit* u = agent->unit;
-    UnitType type = u->getType();
+    UnitType type = agent->unitType();
     if (type.isBuilding()) return -1.0;
     if (type.isWorker() && sector->environment->economyViable) return -1.0;
     // A sector without walkable ground has no centre to go to.
@@ -67,7 +67,7 @@ double AssaultSectorTask::assaultAptitude(const MapSector* sector, Agent* agent,
 }
 
 void AssaultSectorTask::generate(Environment* environment) {
-    int open = int(environment->tasksOfType(TaskType::AssaultSector).size());
+    int open = environment->countTasksOfType(TaskType::AssaultSector);
     if (open >= MaxAssaults) return;
     // Most frames no sector is dangerous: the fighters are listed only when one is.
     AgentMap fighters;
@@ -109,9 +109,12 @@ void AssaultSectorTask::updatePriority() {
     priority = low + 10 * x / (x + 1000);
 }
 
+// Asked before every handover: the tasks are walked in place rather than
+// gathered into a new set each time.
 void AssaultSectorTask::updateNeedsMoreUnits() {
-    for (Task* above : environment->assaultTasksAbove(priority)) {
-        if (!static_cast<AssaultSectorTask*>(above)->attackReady) {
+    for (Task* other : environment->tasks) {
+        if (!(other->priority > priority) || !other->hasType(TaskType::AssaultSector)) continue;
+        if (!static_cast<AssaultSectorTask*>(other)->attackReady) {
             needsMoreUnits = false;
             return;
         }
@@ -120,7 +123,7 @@ void AssaultSectorTask::updateNeedsMoreUnits() {
 }
 
 double AssaultSectorTask::computeAptitude(Agent* agent) {
-    if (agent->unit->getType() == UnitTypes::Terran_Medic &&
+    if (agent->unitType() == UnitTypes::Terran_Medic &&
         MarinesPerMedic * heldTypes[UnitTypes::Terran_Medic] >= heldTypes[UnitTypes::Terran_Marine])
         return -1.0;
     return assaultAptitude(sector, agent, gatherPoint);
@@ -200,7 +203,7 @@ AssaultSectorTask::Survey AssaultSectorTask::survey() const {
     int flyers = 0;
     for (Agent* agent : agents) {
         Unit* u = agent->unit;
-        UnitType type = u->getType();
+        UnitType type = agent->unitType();
         group.airDamage += airDamage(type);
         group.groundDamage += groundDamage(type);
         double hp = u->getShields() + u->getHitPoints();

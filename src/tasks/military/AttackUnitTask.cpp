@@ -38,7 +38,7 @@ void AttackUnitTask::updateNeedsMoreUnits() { needsMoreUnits = true; }
 double AttackUnitTask::computeAptitude(Agent* agent) {
     if (!agent->hasType(AgentType::Attacker)) return -1.0;
     Unit* unit = agent->unit;
-    const UnitType type = unit->getType();
+    const UnitType type = agent->unitType();
     if (!canHitTarget(agent)) return -1.0;
     // In double: the host answers the largest int for a target out of reach.
     const double gap = std::max(double(unit->getDistance(target)) - type.seekRange(), 0.0);
@@ -99,7 +99,7 @@ bool AttackUnitTask::keepHoldersThatCanHit() {
         removeAgent(agent);
         agent->heldTime = 0;
         agent->phase = 0;
-        agent->task = nullptr;
+        agent->setTask(nullptr);
     }
     return anyCanHit;
 }

@@ -128,7 +128,7 @@ void ExploreSectorTask::markQuadrantExplored() {
 // made earlier do, ten explorers' worth each.
 void ExploreSectorTask::updatePriority() {
     const double earlier =
-        double(environment->tasksOfTypeCreatedBefore(TaskType::ExploreSector, createdFrame).size());
+        double(environment->countTasksOfTypeCreatedBefore(TaskType::ExploreSector, createdFrame));
     const double explorers = double(environment->countCompletedAgents(AgentType::Explorer));
     const double x = std::max(explorers - 10.0 * earlier, 0.0) * sectorWeight(sector);
     priority = x / (x + 1000.0) * 10.0 + 70.0;
@@ -168,7 +168,7 @@ double ExploreSectorTask::computeAptitude(Agent* agent) { return aptitudeFor(sec
 // the largest int.
 double ExploreSectorTask::aptitudeFor(const MapSector* sector, Agent* agent) {
     Unit* unit = agent->unit;
-    const UnitType type = unit->getType();
+    const UnitType type = agent->unitType();
     const bool comsat = type == UnitTypes::Terran_Comsat_Station;
     if (sector->danger > 0.0) return comsat && unit->getEnergy() >= type.maxEnergy() ? ScanAptitude : Unfit;
     if (comsat || !agent->hasType(AgentType::Explorer)) return Unfit;
@@ -204,7 +204,7 @@ int ExploreSectorTask::removeAgent(Agent* agent) {
 }
 
 void ExploreSectorTask::generate(Environment* environment) {
-    int have = int(environment->tasksOfType(TaskType::ExploreSector).size());
+    int have = environment->countTasksOfType(TaskType::ExploreSector);
     const int want = wantedTasks(environment);
     if (have >= want) return;
     const std::vector<MapSector*> candidates = rankedCandidates(environment);

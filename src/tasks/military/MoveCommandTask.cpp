@@ -61,7 +61,7 @@ void MoveCommandTask::updateNeedsMoreUnits() { needsMoreUnits = agents.empty(); 
 
 double MoveCommandTask::computeAptitude(Agent* agent) {
     Unit* unit = agent->unit;
-    if (unit->getType() != buildingType || !hasRunDry(agent) || !agent->isUsable()) return Unfit;
+    if (agent->unitType() != buildingType || !hasRunDry(agent) || !agent->isUsable()) return Unfit;
     if (unit->isTraining() || unit->isConstructing()) return Unfit;
     const Position corner(site);
     return 100.0 / (corner.getDistance(unit->getPosition()) + 1.0);
@@ -85,7 +85,7 @@ bool MoveCommandTask::execute(Agent* agent) {
 
 void MoveCommandTask::generate(Environment* environment) {
     if (Broodwar->getFrameCount() % GeneratorPeriod != 0) return;
-    if (!environment->tasksOfType(TaskType::MoveCommand).empty()) return;
+    if (environment->countTasksOfType(TaskType::MoveCommand) > 0) return;
     bool anyDry = false;
     for (const auto& entry : environment->completedAgents(AgentType::Base)) anyDry = anyDry || hasRunDry(entry.second);
     if (!anyDry) return;

@@ -35,7 +35,7 @@ ProtectUnitTask::~ProtectUnitTask() {
 void ProtectUnitTask::generate(Environment* environment) {
     for (const auto& entry : environment->agentsByUnit) {
         Agent* agent = entry.second;
-        if (agent->unit->getType().isResourceDepot() && !agent->protectTask)
+        if (agent->unitType().isResourceDepot() && !agent->protectTask)
             environment->addTask(new ProtectUnitTask(agent, environment));
     }
 }
@@ -46,7 +46,7 @@ void ProtectUnitTask::updatePriority() {
     target = nullptr;
     period = 100;
     if (!protectedAgent) return;
-    UnitType type = protectedAgent->unit->getType();
+    UnitType type = protectedAgent->unitType();
     double enemyThreat = 0, best = 0;
     for (Unit* enemy : protectedAgent->enemiesInRadius(int(2 * type.sightRange()))) {
         double value = threatValue(enemy);
@@ -77,7 +77,8 @@ void ProtectUnitTask::evaluateStatus() {
 
 void ProtectUnitTask::shareTheFighters() {
     double total = 0;
-    for (Task* task : environment->tasksOfType(TaskType::ProtectUnit)) total += task->priority;
+    for (Task* task : environment->tasks)
+        if (task->hasType(TaskType::ProtectUnit)) total += task->priority;
     double share = total > 0 ? priority / total : 0;
     wanted = std::min(int(share * environment->combatUnits()), MaxWanted);
 }
@@ -99,7 +100,7 @@ void ProtectUnitTask::updateNeedsMoreUnits() { needsMoreUnits = int(agents.size(
 double ProtectUnitTask::computeAptitude(Agent* agent) {
     if (!protectedAgent) return -1.0;
     Unit* u = agent->unit;
-    UnitType type = u->getType();
+    UnitType type = agent->unitType();
     if (type.isBuilding() || type.isWorker()) return -1.0;
     Position base = protectedAgent->unit->getPosition();
     if (base == Positions::None) return -1.0;

@@ -38,7 +38,7 @@ void ScanTargetTask::updatePriority() {
 void ScanTargetTask::updateNeedsMoreUnits() { needsMoreUnits = agents.empty(); }
 
 double ScanTargetTask::computeAptitude(Agent* agent) {
-    const UnitType type = agent->unit->getType();
+    const UnitType type = agent->unitType();
     if (type != UnitTypes::Terran_Comsat_Station) return -1.0;
     return double(agent->unit->getEnergy()) / type.maxEnergy();
 }
@@ -69,7 +69,7 @@ int ScanTargetTask::armedAttackersNearTarget() const {
     for (const auto& entry : environment->agentsNear(target->getPosition())) {
         const Agent* agent = entry.second;
         if (!agent->hasType(AgentType::Attacker)) continue;
-        const UnitType type = agent->unit->getType();
+        const UnitType type = agent->unitType();
         const WeaponType weapon = flying ? type.airWeapon() : type.groundWeapon();
         if (weapon != WeaponTypes::None) ++count;
     }

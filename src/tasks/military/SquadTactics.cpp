@@ -6,7 +6,7 @@
 using namespace BWAPI;
 
 bool SquadTactics::act(Agent* agent, const Situation& situation) {
-    UnitType type = agent->unit->getType();
+    UnitType type = agent->unitType();
     if (type == UnitTypes::Terran_Marine) return marine(agent, situation);
     if (type == UnitTypes::Terran_Medic) return medic(agent, situation);
     if (type == UnitTypes::Terran_Wraith) return wraith(agent, situation);
@@ -101,7 +101,7 @@ Agent* SquadTactics::electLeader(const Agentset& members, Position centre, Lead 
     double bestHealth = 0, bestSpeed = 0, bestDistance = 0;
     for (Agent* member : members) {
         Unit* u = member->unit;
-        UnitType type = u->getType();
+        UnitType type = member->unitType();
         if (type.isFlyer() || !type.canAttack()) continue;
         double health = u->getShields() + u->getHitPoints();
         double speed = type.topSpeed();
