@@ -47,8 +47,13 @@ void UnitGrid::update(const Engine& engine) {
         rows = high;
         playerCount = engine.playerCount();
         rebuild(engine);
-        return;
+    } else {
+        refileMoved(engine);
     }
+    refreshFacts();
+}
+
+void UnitGrid::refileMoved(const Engine& engine) {
     const auto& units = engine.units();
     if (slotOfUnit.size() < units.size()) slotOfUnit.resize(units.size(), -1);
     for (size_t i = 0; i < units.size(); ++i) {
@@ -60,12 +65,13 @@ void UnitGrid::update(const Engine& engine) {
         refile(u, slotOfUnit[i], slot);
         slotOfUnit[i] = slot;
     }
-    // The facts of every listed unit as they are now.
-    std::fill(hurtOrganic.begin(), hurtOrganic.end(), 0);
+}
+
+void UnitGrid::refreshFacts() {
+    hurtOrganic.assign(size_t(playerCount), 0);
     widestHalf = 0;
     for (Entry& e : entries) {
-        const SimUnit& u = *e.unit;
-        const UnitFacts& f = UnitFacts::of(u.type);
+        const UnitFacts& f = UnitFacts::of(e.unit->type);
         widestHalf = std::max(widestHalf, f.halfExtent);
         e = entryOf(*e.unit, f);
         if (e.hurt && e.organic && !e.building) hurtOrganic[size_t(e.owner)]++;
@@ -107,10 +113,8 @@ void UnitGrid::refile(SimUnit& u, int from, int to) {
 void UnitGrid::rebuild(const Engine& engine) {
     size_t slots = size_t(playerCount) * size_t(columns * rows);
     first.assign(slots + 1, 0);
-    hurtOrganic.assign(size_t(playerCount), 0);
     unsorted.clear();
     cellOfEntry.clear();
-    widestHalf = 0;
     const auto& units = engine.units();
     slotOfUnit.assign(units.size(), -1);
     for (const auto& unit : units) {
@@ -118,11 +122,7 @@ void UnitGrid::rebuild(const Engine& engine) {
         const int slot = slotOf(u);
         if (slot < 0) continue;
         slotOfUnit[size_t(u.id)] = slot;
-        const UnitFacts& f = UnitFacts::of(u.type);
-        Entry e = entryOf(u, f);
-        widestHalf = std::max(widestHalf, f.halfExtent);
-        if (e.hurt && e.organic && !e.building) hurtOrganic[size_t(u.owner)]++;
-        unsorted.push_back(e);
+        unsorted.push_back(entryOf(u, UnitFacts::of(u.type)));
         cellOfEntry.push_back(slot);
         first[size_t(slot)]++;
     }

@@ -22,7 +22,7 @@ public:
     // this much further so that none is missed.
     static constexpr int MoveSlack = 32;
 
-    // One listed unit. The facts hold as of the rebuild; the unit's own
+    // One listed unit. The facts hold as of the frame's update; the unit's own
     // record is the truth for anything that changes during a frame.
     struct Entry {
         SimUnit* unit = nullptr;
@@ -57,7 +57,12 @@ public:
     }
 
 private:
+    // Files every unit afresh (the first frame, or the map or players changed).
     void rebuild(const Engine& engine);
+    // Moves only the units whose slot changed since the last frame.
+    void refileMoved(const Engine& engine);
+    // The listed units' facts (hurt, targetable...) as they are now.
+    void refreshFacts();
     int cellOf(int x, int y) const;
     // The slot (player and cell) the unit is filed in, -1 when not listed.
     int slotOf(const SimUnit& u) const;
