@@ -357,14 +357,6 @@ AgentMap Environment::agentsWhere(Keep keep) const {
     return found;
 }
 
-template <class Keep>
-int Environment::countTasksWhere(Keep keep) const {
-    int count = 0;
-    for (Task* task : tasks)
-        if (keep(task)) ++count;
-    return count;
-}
-
 namespace {
 
 // Which tasks the type queries keep; the collections and the counts ask the same.
@@ -384,10 +376,12 @@ Taskset Environment::tasksOfTypeCreatedBefore(int taskType, int frame) const {
     return tasksWhere(ofTaskTypeCreatedBefore(taskType, frame));
 }
 
-int Environment::countTasksOfType(int taskType) const { return countTasksWhere(ofTaskType(taskType)); }
+int Environment::countTasksOfType(int taskType) const {
+    return int(std::count_if(tasks.begin(), tasks.end(), ofTaskType(taskType)));
+}
 
 int Environment::countTasksOfTypeCreatedBefore(int taskType, int frame) const {
-    return countTasksWhere(ofTaskTypeCreatedBefore(taskType, frame));
+    return int(std::count_if(tasks.begin(), tasks.end(), ofTaskTypeCreatedBefore(taskType, frame)));
 }
 
 Taskset Environment::assaultTasksAbove(double priority) const {

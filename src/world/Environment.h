@@ -213,8 +213,6 @@ private:
     template <class Keep>
     Taskset tasksWhere(Keep keep) const;
     template <class Keep>
-    int countTasksWhere(Keep keep) const;
-    template <class Keep>
     AgentMap agentsWhere(Keep keep) const;
     template <class Keep>
     int countAgentsWhere(Keep keep) const;

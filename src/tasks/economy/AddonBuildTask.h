@@ -56,7 +56,7 @@ void AddonBuildTask::createForFreeBuildings(Environment* environment, int code, 
     const int free = freeBuildings(environment, buildings);
     // Most frames every building has its add-on: no need to count the tasks then.
     if (free == 0) return;
-    const int missing = free - int(environment->tasksOfType(code).size());
+    const int missing = free - environment->countTasksOfType(code);
     for (int i = 0; i < missing; ++i) {
         environment->addTask(new T(environment));
         // Like every new construction task, it has the free tiles brought up to date.

@@ -43,6 +43,6 @@ private:
 
 template <class T>
 void TrainTask::createUpTo(Environment* environment, int code, int wanted) {
-    int missing = wanted - int(environment->tasksOfType(code).size());
+    int missing = wanted - environment->countTasksOfType(code);
     for (int i = 0; i < missing; ++i) environment->addTask(new T(environment));
 }
