@@ -161,8 +161,9 @@ void Engine::setUpMeleeStart(unsigned seed) {
     // Which player gets which start location is the seed's choice.
     std::vector<int> order(mapData.startLocations.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
-    SeedSequence random(seed);
-    for (size_t i = order.size(); i > 1; --i) std::swap(order[i - 1], order[random.below(unsigned(i))]);
+    // The match draws on from the same sequence.
+    matchRandom = SeedSequence(seed);
+    for (size_t i = order.size(); i > 1; --i) std::swap(order[i - 1], order[matchRandom.below(unsigned(i))]);
 
     createMapResources();
     for (int p = 0; p < neutralPlayer(); ++p) {

@@ -10,6 +10,7 @@
 #include "engine/Event.h"
 #include "engine/PlayerSetup.h"
 #include "engine/Records.h"
+#include "engine/SeedSequence.h"
 #include "engine/SimBullet.h"
 #include "engine/SimPlayer.h"
 #include "engine/SimUnit.h"
@@ -67,6 +68,11 @@ public:
     // The melee opening: a Command Center and four workers at each player's
     // start location, 50 minerals and the depot's supply.
     void setUpMeleeStart(unsigned seed);
+    // The match's random sequence, for every rule that draws (the spread
+    // of weapon cooldowns): set from the seed of the melee start, from a
+    // fixed seed in a game put together by hand, so the same seed gives
+    // the same match.
+    SeedSequence& random() { return matchRandom; }
     void killUnit(SimUnit& unit);
     void morphUnit(SimUnit& unit, BWAPI::UnitType type);
     void changeOwner(SimUnit& unit, int newOwner);
@@ -210,6 +216,7 @@ private:
     Terrain ground;
     Mechanics rules{*this};
     int frameCount = 0;
+    SeedSequence matchRandom{0};
     bool replay = false;
     bool paused = false;
     bool started = false;

@@ -192,7 +192,7 @@ bool Combat::engage(SimUnit& u, SimUnit& t, bool mayMove) {
 
 void Combat::fire(SimUnit& u, SimUnit& t, WeaponType weapon) {
     // Both weapons wait: a unit cannot alternate them to fire faster.
-    u.groundWeaponCooldown = u.airWeaponCooldown = UpgradeEffects::weaponCooldown(weapon, u.stimFrames > 0);
+    u.groundWeaponCooldown = u.airWeaponCooldown = cooldownAfterShot(u, weapon);
     u.lastFireFrame = engine.frame();
     addBullet(u, t, weapon);
     int damage = weapons.hitDamage(u.owner, weapon);
@@ -204,6 +204,14 @@ void Combat::fire(SimUnit& u, SimUnit& t, WeaponType weapon) {
         return;
     }
     for (int i = 0; i < hits && t.alive; ++i) hit(u, t, damage, weapon.damageType());
+}
+
+// The weapon's cooldown (halved by Stim Packs) with the game's random spread
+// of a frame less to two more, from the match's random sequence.
+int Combat::cooldownAfterShot(const SimUnit& u, WeaponType weapon) {
+    const unsigned spreads = unsigned(MostCooldownSpread - LeastCooldownSpread + 1);
+    int spread = LeastCooldownSpread + int(engine.random().below(spreads));
+    return UpgradeEffects::weaponCooldown(weapon, u.stimFrames > 0) + spread;
 }
 
 // Full damage within the inner radius, half within the median and a quarter

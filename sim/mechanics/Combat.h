@@ -23,6 +23,9 @@ public:
     static constexpr int GuardScanFrames = 8;
     // Frames a bullet stays in the host's bullet list for the overlays.
     static constexpr int BulletLifetime = 8;
+    // The game adds -1 to +2 frames, drawn evenly, to each cooldown.
+    static constexpr int LeastCooldownSpread = -1;
+    static constexpr int MostCooldownSpread = 2;
 
     explicit Combat(Engine& engine) : engine(engine), weapons(engine) {}
     // One frame of this part of the game's rules.
@@ -87,6 +90,7 @@ private:
     SimUnit* acquire(const SimUnit& unit, int reach) const;
     SimUnit* acquire(const SimUnit& unit, int reach, const Search& search) const;
     void finishAttack(SimUnit& unit);
+    int cooldownAfterShot(const SimUnit& unit, BWAPI::WeaponType weapon);
     void hit(SimUnit& attacker, SimUnit& victim, int damage, BWAPI::DamageType type);
     void splash(SimUnit& attacker, SimUnit& aimedAt, BWAPI::WeaponType weapon, int damage, int hits);
     void retaliate(SimUnit& victim, SimUnit& attacker);

@@ -135,8 +135,12 @@ TEST_F(UnitMechanicsTest, StartingAttackHoldsOnTheFiringFrameOnly) {
     }
     ASSERT_GE(firing.size(), 5u);
     EXPECT_EQ(firing, hurt);
+    // The game spreads each cooldown by a frame less to two more.
     int cooldown = WeaponTypes::Gauss_Rifle.damageCooldown();
-    for (size_t i = 1; i < firing.size(); ++i) EXPECT_EQ(firing[i] - firing[i - 1], cooldown);
+    for (size_t i = 1; i < firing.size(); ++i) {
+        EXPECT_GE(firing[i] - firing[i - 1], cooldown - 1);
+        EXPECT_LE(firing[i] - firing[i - 1], cooldown + 2);
+    }
 }
 
 // Stim Packs cost 10 hit points, make the Marine half again as fast and fire
@@ -163,7 +167,8 @@ TEST_F(UnitMechanicsTest, StimPacksCostHitPointsSpeedTheUnitUpAndWearOff) {
     for (int i = 0; i < 40 && !sawShot; ++i) {
         if (marine->isStartingAttack()) {
             sawShot = true;
-            EXPECT_EQ(marine->getGroundWeaponCooldown(), WeaponTypes::Gauss_Rifle.damageCooldown() / 2);
+            EXPECT_GE(marine->getGroundWeaponCooldown(), WeaponTypes::Gauss_Rifle.damageCooldown() / 2 - 1);
+            EXPECT_LE(marine->getGroundWeaponCooldown(), WeaponTypes::Gauss_Rifle.damageCooldown() / 2 + 2);
         }
         s.advance();
     }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <map>
+#include <vector>
 
 #include "mechanics/Vitals.h"
 #include "scenario/Scenario.h"
@@ -36,7 +39,13 @@ protected:
     Scenario s{64, 64};
 };
 
-// 60 hit points, no armor, 6 normal damage a shot: ten shots, 15 frames apart.
+// The cooldown the game gives a shot: the weapon's, a frame less to two more.
+bool isSpreadCooldown(int cooldown, int weaponCooldown) {
+    return cooldown >= weaponCooldown + sim::Combat::LeastCooldownSpread &&
+           cooldown <= weaponCooldown + sim::Combat::MostCooldownSpread;
+}
+
+// 60 hit points, no armor, 6 normal damage a shot: ten shots, 14 to 17 frames apart.
 TEST_F(CombatTest, MarineKillsALoneScvInTenShotsAtItsCooldown) {
     Unit* marine = s.spawn(Scenario::Self, UnitTypes::Terran_Marine, Position(100, 100));
     Unit* scv = dummy(Scenario::Enemy, UnitTypes::Terran_SCV, Position(180, 100));
@@ -46,12 +55,13 @@ TEST_F(CombatTest, MarineKillsALoneScvInTenShotsAtItsCooldown) {
     ASSERT_GT(firstShot, 0);
     EXPECT_EQ(scv->getHitPoints(), 54);
     EXPECT_TRUE(marine->isAttacking());
-    EXPECT_EQ(marine->getGroundWeaponCooldown(), 15);
+    EXPECT_TRUE(isSpreadCooldown(marine->getGroundWeaponCooldown(), 15)) << marine->getGroundWeaponCooldown();
     EXPECT_TRUE(s.game(Scenario::Enemy).unitHandle(scv->getID())->isUnderAttack());
 
     int shots = (60 + 5) / 6;
     int rest = advanceUntil([&] { return !s.state(scv).alive; });
-    EXPECT_EQ(rest, (shots - 1) * WeaponTypes::Gauss_Rifle.damageCooldown());
+    EXPECT_GE(rest, (shots - 1) * (15 + sim::Combat::LeastCooldownSpread));
+    EXPECT_LE(rest, (shots - 1) * (15 + sim::Combat::MostCooldownSpread));
 
     EXPECT_FALSE(scv->exists());
     EXPECT_EQ(s.self()->killedUnitCount(UnitTypes::Terran_SCV), 1);
@@ -90,14 +100,13 @@ TEST_F(CombatTest, WeaponAndArmorUpgradesChangeTheShotsNeeded) {
         Unit* scv = t.spawn(Scenario::Enemy, UnitTypes::Terran_SCV, Position(180, 100));
         t.state(scv).order = Orders::HoldPosition;
         marine->attack(scv);
-        int frames = 0;
-        while (t.state(scv).alive && frames < 1000) {
+        int shots = 0;
+        for (int frames = 0; t.state(scv).alive && frames < 1000; ++frames) {
             t.advance();
-            ++frames;
+            shots += marine->isStartingAttack();
         }
         EXPECT_EQ(t.self()->killedUnitCount(UnitTypes::Terran_SCV), 1);
-        // The first shot comes on the first frame of mechanics (frame 1).
-        EXPECT_EQ(frames, 2 + (c.shots - 1) * 15) << c.weapons << " " << c.armor;
+        EXPECT_EQ(shots, c.shots) << c.weapons << " " << c.armor;
     }
 }
 
@@ -261,6 +270,42 @@ TEST_F(CombatTest, AirAndGroundNeedTheMatchingWeapon) {
     EXPECT_EQ(marine->getHitPoints(), 40);   // the turret has no ground weapon
     EXPECT_EQ(turret->getTarget(), wraith);
     EXPECT_EQ(tank->getOrder(), Orders::PlayerGuard);  // no air weapon: the order is dropped
+}
+
+// Over many shots the cooldown averages half a frame more than the weapon's
+// (the game's spread of -1 to +2, drawn evenly), each spread as often as the
+// others; stimmed, the halved cooldown spreads the same way.
+TEST_F(CombatTest, CooldownsSpreadAFrameLessToTwoMoreAndAverageHalfAFrameLonger) {
+    struct Case {
+        bool stimmed;
+        int weaponCooldown;
+    };
+    for (const Case& c : {Case{false, 15}, Case{true, 7}}) {
+        Scenario game{64, 64};
+        game.revealMap(Scenario::Self);
+        game.advance();
+        Unit* marine = game.spawn(Scenario::Self, UnitTypes::Terran_Marine, Position(300, 300));
+        // 1,500 hit points and 1 armor: 300 shots of 5.
+        Unit* target = game.spawnAtTile(Scenario::Enemy, UnitTypes::Terran_Command_Center, TilePosition(11, 8));
+        if (c.stimmed) game.state(marine).stimFrames = 1000000;
+        ASSERT_TRUE(marine->attack(target));
+        std::vector<int> shots;
+        std::map<int, int> seen;  // intervals by length
+        for (int frame = 0; frame < 6000 && target->exists(); ++frame) {
+            game.advance();
+            if (!marine->isStartingAttack()) continue;
+            if (!shots.empty()) ++seen[game.game().getFrameCount() - shots.back()];
+            shots.push_back(game.game().getFrameCount());
+        }
+        ASSERT_GE(shots.size(), 250u) << "stimmed " << c.stimmed;
+        double mean = double(shots.back() - shots.front()) / double(shots.size() - 1);
+        EXPECT_NEAR(mean, c.weaponCooldown + 0.5, 0.2) << "stimmed " << c.stimmed;
+        std::printf("cooldown %d%s: %.2f frames on average over %zu shots\n", c.weaponCooldown,
+                    c.stimmed ? " (stimmed)" : "", mean, shots.size());
+        for (int spread = sim::Combat::LeastCooldownSpread; spread <= sim::Combat::MostCooldownSpread; ++spread)
+            EXPECT_GT(seen[c.weaponCooldown + spread], int(shots.size()) / 6) << "spread " << spread;
+        EXPECT_EQ(seen.size(), 4u) << "stimmed " << c.stimmed;
+    }
 }
 
 TEST_F(CombatTest, MarinesInABunkerReachOneTileFurther) {

@@ -41,7 +41,9 @@ TEST(EveryUnitTypeTest, HeroFightsWithItsOwnWeapon) {
     ASSERT_TRUE(raynor->attack(scv));
     for (int frame = 0; frame < 100 && scv->getHitPoints() == 60; ++frame) s.advance();
     EXPECT_EQ(scv->getHitPoints(), 60 - 18);
-    EXPECT_EQ(raynor->getGroundWeaponCooldown(), WeaponTypes::Gauss_Rifle_Jim_Raynor.damageCooldown());
+    // The game spreads each cooldown by a frame less to two more.
+    EXPECT_GE(raynor->getGroundWeaponCooldown(), WeaponTypes::Gauss_Rifle_Jim_Raynor.damageCooldown() - 1);
+    EXPECT_LE(raynor->getGroundWeaponCooldown(), WeaponTypes::Gauss_Rifle_Jim_Raynor.damageCooldown() + 2);
 }
 
 }  // namespace
