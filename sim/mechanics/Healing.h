@@ -12,7 +12,7 @@ class Healing {
 public:
     static constexpr int HitPointsPerFrame = 200;   // 1/256 hit points
     static constexpr int EnergyPerFrame = 100;      // 1/256 energy: one energy for two hit points
-    static constexpr int Range = 64;                // pixels, box to box
+    static constexpr int Range = 30;                // pixels, box to box: the game's reach of a heal
 
     explicit Healing(Engine& engine) : engine(engine) {}
     // Starts a frame: nobody is being healed yet.

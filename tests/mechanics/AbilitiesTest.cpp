@@ -126,6 +126,34 @@ TEST_F(AbilitiesTest, MedicHealsTwoHitPointsPerEnergy) {
     EXPECT_EQ(medic->getOrder(), Orders::PlayerGuard);
 }
 
+// The game's Medic heals within 30 pixels, box to box: from further away she
+// first walks up to that reach.
+TEST_F(AbilitiesTest, AMedicHealsWithinThirtyPixels) {
+    struct Case {
+        int gap;          // pixels between the boxes at the start
+        bool walks;
+    };
+    for (const Case& c : {Case{0, false}, Case{30, false}, Case{31, true}, Case{60, true}}) {
+        Scenario game{64, 64};
+        game.advance();
+        Unit* medic = game.spawn(Scenario::Self, UnitTypes::Terran_Medic, Position(400, 300));
+        const int medicRight = 400 + UnitTypes::Terran_Medic.dimensionRight();
+        Unit* marine = game.spawn(Scenario::Self, UnitTypes::Terran_Marine,
+                                  Position(medicRight + 1 + c.gap + UnitTypes::Terran_Marine.dimensionLeft(), 300));
+        ASSERT_EQ(medic->getDistance(marine), c.gap);
+        game.state(marine).hitPoints = 20;
+        int healedAt = -1;
+        for (int frame = 0; frame < 100 && healedAt < 0; ++frame) {
+            game.advance();
+            if (marine->getHitPoints() > 20) healedAt = frame;
+        }
+        ASSERT_GE(healedAt, 0) << "gap " << c.gap;
+        EXPECT_LE(medic->getDistance(marine), sim::Healing::Range) << "gap " << c.gap;
+        EXPECT_EQ(medic->getPosition() != Position(400, 300), c.walks) << "gap " << c.gap;
+    }
+    EXPECT_EQ(sim::Healing::Range, 30);
+}
+
 TEST_F(AbilitiesTest, MedicsHealOnlyTheirSideOneEach) {
     Unit* marine = s.spawn(Scenario::Self, UnitTypes::Terran_Marine, Position(300, 300));
     Unit* enemy = s.spawn(Scenario::Enemy, UnitTypes::Terran_Medic, Position(2000, 2000));
