@@ -177,7 +177,9 @@ void Combat::actAsMine(SimUnit& mine) {
 // into range when it may. True while the target is in range.
 bool Combat::engage(SimUnit& u, SimUnit& t, bool mayMove) {
     WeaponType weapon = WeaponRules::weaponAgainst(u, t);
-    int distance = boxDistance(*origin(u), t);
+    // A Bunker's crew stands at the Bunker's centre (Movement keeps it
+    // there) and measures from its own box, with the Bunker's bonus range.
+    int distance = boxDistance(u, t);
     int range = weapons.maxRange(u, weapon);
     if (distance > range || distance < weapon.minRange()) {
         if (mayMove && distance > range) closeIn(u, t, range);
@@ -279,7 +281,7 @@ void Combat::finishAttack(SimUnit& u) {
 SimUnit* Combat::acquire(const SimUnit& u, int reach) const { return acquire(u, reach, searchOf(u)); }
 
 SimUnit* Combat::acquire(const SimUnit& u, int reach, const Search& search) const {
-    const SimUnit& from = *origin(u);
+    const SimUnit& from = u;
     const Aim& ground = search.ground;
     const Aim& air = search.air;
     bool mine = u.type == UnitTypes::Terran_Vulture_Spider_Mine;
@@ -376,12 +378,6 @@ bool Combat::canFight(const SimUnit& u) const {
 bool Combat::canMove(const SimUnit& u) const {
     const UnitFacts& f = UnitFacts::of(WeaponRules::combatType(u));
     return f.canMove && !u.sieged && !u.burrowed && !u.isLoaded() && !f.building;
-}
-
-// Units in a Bunker fire from the Bunker's walls.
-const SimUnit* Combat::origin(const SimUnit& u) const {
-    const SimUnit* transport = engine.unit(u.transport);
-    return transport ? transport : &u;
 }
 
 // --- Walking ---
@@ -486,7 +482,7 @@ void Combat::addBullet(const SimUnit& u, const SimUnit& t, WeaponType weapon) {
         b.owner = u.owner;
         b.source = u.id;
         b.target = t.id;
-        b.position = origin(u)->position;
+        b.position = u.position;
         b.targetPosition = t.position;
         b.velocityX = double(t.position.x() - b.position.x()) / BulletLifetime;
         b.velocityY = double(t.position.y() - b.position.y()) / BulletLifetime;

@@ -104,7 +104,6 @@ private:
     bool canFight(const SimUnit& unit) const;
     bool canMove(const SimUnit& unit) const;
     bool isTargetable(const SimUnit& target) const;
-    const SimUnit* origin(const SimUnit& unit) const;
 
     // A walk to a place that Combat started for a unit's order, so that its
     // end can be told from a walk never begun.

@@ -13,8 +13,10 @@ using namespace BWAPI;
 
 namespace {
 
-// Units inside a Bunker reach one tile further.
-constexpr int BunkerRangeBonus = 32;
+// The crew of a Bunker fires from the Bunker's centre and reaches 64 pixels
+// further: a Marine 192 from its own box there, 168 to 186 pixels from the
+// Bunker's box depending on the side.
+constexpr int BunkerRangeBonus = 64;
 
 // Attacks whose animation strikes more than once. The host's max hits are
 // no guide to the damage: it answers 3 for the Firebat, whose two flames

@@ -380,15 +380,14 @@ bool UnitView::isInterruptible() const {
     const SimUnit* u = seen();
     return u && u->order != Orders::Sieging && u->order != Orders::Unsieging;
 }
-// From inside a Bunker the crew shoots from its walls.
+// A Bunker's crew stands at the Bunker's centre and shoots from there.
 bool UnitView::isInWeaponRange(Unit* target) const {
     const SimUnit* u = seen();
     const SimUnit* t = target ? static_cast<UnitView*>(target)->seen() : nullptr;
     if (!u || !t || u == t) return false;
     WeaponType weapon = WeaponRules::weaponAgainst(*u, *t);
     if (weapon == WeaponTypes::None) return false;
-    const SimUnit* from = u->isLoaded() ? view.engine().unit(u->transport) : u;
-    int d = boxDistance(*from, *t);
+    int d = boxDistance(*u, *t);
     return d >= weapon.minRange() && d <= WeaponRules(view.engine()).maxRange(*u, weapon);
 }
 bool UnitView::isVisible(Player* player) const {

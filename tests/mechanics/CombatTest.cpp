@@ -308,18 +308,63 @@ TEST_F(CombatTest, CooldownsSpreadAFrameLessToTwoMoreAndAverageHalfAFrameLonger)
     }
 }
 
-TEST_F(CombatTest, MarinesInABunkerReachOneTileFurther) {
+// The game puts a Bunker's crew at the Bunker's centre and adds 64 pixels to
+// its range: a Marine reaches 128 + 64 pixels from its own box there, which
+// is 168 to 186 pixels from the Bunker's box, by how far the Bunker's box
+// reaches out on that side. Each side, a target just within and just beyond.
+TEST_F(CombatTest, ABunkersCrewReachesFromTheBunkersCentre) {
+    const UnitType bunkerType = UnitTypes::Terran_Bunker, marineType = UnitTypes::Terran_Marine;
+    const int reach = WeaponTypes::Gauss_Rifle.maxRange() + 64;
+    struct Case {
+        const char* side;
+        int dx, dy;             // the direction of the target from the Bunker
+        int bunkerEdge;         // how far the Bunker's box reaches out that way
+        int crewEdge;           // and the Marine's
+    };
+    const Case cases[] = {
+        {"left", -1, 0, bunkerType.dimensionLeft(), marineType.dimensionLeft()},
+        {"right", 1, 0, bunkerType.dimensionRight(), marineType.dimensionRight()},
+        {"above", 0, -1, bunkerType.dimensionUp(), marineType.dimensionUp()},
+        {"below", 0, 1, bunkerType.dimensionDown(), marineType.dimensionDown()},
+    };
+    const int fromBunkerBox[] = {168, 168, 177, 186};  // the reach from the Bunker's box, as the game's figures give it
+    for (size_t i = 0; i < 4; ++i) {
+        const Case& c = cases[i];
+        const int gap = reach - (c.bunkerEdge - c.crewEdge);
+        EXPECT_EQ(gap, fromBunkerBox[i]) << c.side;
+        for (int beyond : {0, 1}) {
+            Scenario game{64, 64};
+            game.revealMap(Scenario::Self);
+            game.revealMap(Scenario::Enemy);
+            game.advance();
+            Unit* bunker = game.spawnAtTile(Scenario::Self, bunkerType, TilePosition(30, 30));
+            Unit* marine = game.spawn(Scenario::Self, marineType, Position(30 * 32, 34 * 32));
+            ASSERT_TRUE(bunker->load(marine));
+            for (int f = 0; f < 200 && !marine->isLoaded(); ++f) game.advance();
+            ASSERT_TRUE(marine->isLoaded());
+            // An SCV (11 pixels each way from its centre) straight out from the Bunker's side.
+            const sim::SimUnit& b = game.state(bunker);
+            const int out = gap + beyond + 1 + 11;
+            Position at = c.dx < 0 ? Position(b.left() - out, b.position.y())
+                        : c.dx > 0 ? Position(b.right() + out, b.position.y())
+                        : c.dy < 0 ? Position(b.position.x(), b.top() - out)
+                                   : Position(b.position.x(), b.bottom() + out);
+            Unit* scv = game.spawn(Scenario::Enemy, UnitTypes::Terran_SCV, at);
+            game.state(scv).order = Orders::HoldPosition;
+            ASSERT_EQ(bunker->getDistance(scv), gap + beyond) << c.side;
+            EXPECT_EQ(marine->isInWeaponRange(scv), beyond == 0) << c.side << " +" << beyond;
+            game.advance(sim::Combat::GuardScanFrames + 1);
+            EXPECT_EQ(scv->getHitPoints() < 60, beyond == 0) << c.side << " +" << beyond;
+        }
+    }
+}
+
+// The crew climbs out of the Bunker's rubble.
+TEST_F(CombatTest, ABunkersCrewOutlivesIt) {
     Unit* bunker = s.spawnAtTile(Scenario::Self, UnitTypes::Terran_Bunker, TilePosition(10, 10));
     Unit* marine = s.spawn(Scenario::Self, UnitTypes::Terran_Marine, Position(300, 300));
     s.state(marine).transport = bunker->getID();
     s.state(bunker).loadedUnits.push_back(marine->getID());
-    // 150 pixels from the Bunker's box: beyond a Marine's 128, within 160.
-    Unit* scv = dummy(Scenario::Enemy, UnitTypes::Terran_SCV, Position(s.state(bunker).right() + 1 + 150 + 11, 352));
-    ASSERT_EQ(bunker->getDistance(scv), 150);
-    s.advance(sim::Combat::GuardScanFrames);
-    EXPECT_EQ(scv->getHitPoints(), 54);
-
-    s.kill(scv);
     s.engine().mechanics().combat().destroy(s.state(bunker), nullptr);
     EXPECT_FALSE(marine->isLoaded());
     EXPECT_TRUE(marine->exists());
