@@ -48,10 +48,91 @@ TEST(GatheringTest, OneWorkerMinesAboutAsFastAsInTheGame) {
     MiningBase base;
     double rate = base.mineralsPerMinute(1);
     // Liquipedia's mining page gives 65 minerals a minute for one SCV on a
-    // patch of a standard main; a closest patch is a little quicker.
-    EXPECT_GE(rate, 55);
-    EXPECT_LE(rate, 85);
+    // patch of a standard main: a trip of about 177 frames.
+    EXPECT_NEAR(rate, 65, 65 * 0.05);
     std::printf("one worker: %.1f minerals per game minute\n", rate);
+}
+
+// The game's steps of a trip: the worker sees that it reached its field at
+// its next look at its order, works 75 frames and sees the end at a look
+// (so a load takes 75 to 83 frames at the field), heads home at once, sees
+// that it reached the depot at a look and sets out again at the next one.
+TEST(GatheringTest, ATripTakesTheGamesStepsAtTheFieldAndAtTheDepot) {
+    MiningBase base;
+    Unit* scv = base.worker();
+    ASSERT_TRUE(scv->gather(base.field));
+    std::vector<int> miningFrames, standingAtDepot;
+    int mining = 0, standing = 0;
+    for (int frame = 0; frame < 2000; ++frame) {
+        base.s.advance();
+        if (scv->getOrder() == Orders::MiningMinerals) {
+            ++mining;
+        } else if (mining > 0) {
+            miningFrames.push_back(mining);
+            mining = 0;
+        }
+        bool atDepot = scv->getDistance(base.depot) == 0 && !scv->isMoving();
+        if (atDepot) {
+            ++standing;
+        } else if (standing > 0) {
+            standingAtDepot.push_back(standing);
+            standing = 0;
+        }
+    }
+    ASSERT_GE(miningFrames.size(), 8u);
+    for (int frames : miningFrames) {
+        EXPECT_GE(frames, sim::Gathering::MineralWorkFrames);
+        EXPECT_LT(frames, sim::Gathering::MineralWorkFrames + sim::Gathering::OrderCheckFrames);
+    }
+    ASSERT_GE(standingAtDepot.size(), 8u);
+    for (int frames : standingAtDepot) {
+        // Up to a look to see it arrived, then a look to set out.
+        EXPECT_GE(frames, sim::Gathering::OrderCheckFrames);
+        EXPECT_LE(frames, 2 * sim::Gathering::OrderCheckFrames);
+    }
+}
+
+// A worker that finds its field taken turns to the nearest free field
+// within 8 tiles; it waits at its own only when there is none, and then
+// takes it as soon as the miner leaves.
+TEST(GatheringTest, AWorkerThatFindsItsFieldTakenTurnsToAFreeFieldNearbyOrWaits) {
+    struct Case {
+        const char* what;
+        int otherFieldTileX;   // another field, on the row of the first one (tile 21): 2, 4 or 11 tiles right
+        bool otherTaken;
+        bool turns;
+    };
+    const Case cases[] = {
+        {"a free field beside it", 23, false, true},
+        {"a free field 4 tiles away", 25, false, true},
+        {"a free field 11 tiles away", 32, false, false},
+        {"the other field taken too", 23, true, false},
+    };
+    for (const Case& c : cases) {
+        MiningBase base;
+        Unit* other = base.s.spawnAtTile(base.s.neutralId(), UnitTypes::Resource_Mineral_Field, TilePosition(c.otherFieldTileX, 16));
+        base.s.state(other).resources = 1500;
+        Unit* miner = base.worker(0);
+        ASSERT_TRUE(miner->gather(base.field));
+        if (c.otherTaken) {
+            ASSERT_TRUE(base.worker(2)->gather(other));
+        }
+        for (int i = 0; i < 300 && miner->getOrder() != Orders::MiningMinerals; ++i) base.s.advance();
+        ASSERT_EQ(miner->getOrder(), Orders::MiningMinerals) << c.what;
+        Unit* late = base.worker(1);
+        ASSERT_TRUE(late->gather(base.field));
+        bool waited = false;
+        for (int i = 0; i < 200 && late->getOrder() != Orders::MiningMinerals; ++i) {
+            base.s.advance();
+            waited = waited || late->getOrder() == Orders::WaitForMinerals;
+        }
+        EXPECT_EQ(late->getOrder(), Orders::MiningMinerals) << c.what;
+        EXPECT_EQ(late->getOrderTarget(), c.turns ? other : base.field) << c.what;
+        EXPECT_EQ(waited, !c.turns) << c.what;
+        if (!c.turns) {
+            EXPECT_NE(miner->getOrder(), Orders::MiningMinerals) << c.what;  // the miner had left
+        }
+    }
 }
 
 TEST(GatheringTest, ThreeWorkersOnOneFieldTakeTurnsAndDoNotMineThreeTimesAsFast) {
@@ -79,7 +160,7 @@ TEST(GatheringTest, ThreeWorkersOnOneFieldTakeTurnsAndDoNotMineThreeTimesAsFast)
     // The field itself is the limit: one load per mining time at best.
     EXPECT_GT(rate, single * 1.5);
     EXPECT_LT(rate, single * 2.2);
-    EXPECT_LE(rate, 8.0 * FramesPerMinute / sim::Gathering::MineralMiningFrames);
+    EXPECT_LE(rate, 8.0 * FramesPerMinute / sim::Gathering::MineralWorkFrames);
     std::printf("three workers on one field: %.1f minerals per game minute (one: %.1f)\n", rate, single);
 }
 
