@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "match/ProgramFolder.h"
@@ -16,8 +20,47 @@ protected:
     static std::string gatherer() { return std::string(QUORBITAL_EXAMPLES_DIR) + "/gatherer.so"; }
 };
 
+// Minerals a game minute that the game gives a main of eight fields mined by
+// so many SCVs (Liquipedia, "Mining": 65 an SCV up to one per field, then
+// about 39 for each further one up to three per field, 143 a field).
+double gameIncomePerMinute(int scvs) {
+    const int fields = 8;
+    if (scvs <= fields) return 65.0 * scvs;
+    return 65.0 * fields + 39.0 * (std::min(scvs, 3 * fields) - fields);
+}
+
+// What the game would have given the seat over the traced match: its SCVs
+// at work on minerals at each traced frame, at the game's rates.
+double gameIncome(const std::string& trace, int seat) {
+    std::istringstream in(trace);
+    std::string line;
+    std::getline(in, line);
+    Json header = Json::parse(line);
+    const Json& columns = header["unitColumns"];
+    auto column = [&](const std::string& name) {
+        return size_t(std::find(columns.begin(), columns.end(), name) - columns.begin());
+    };
+    const size_t type = column("type"), owner = column("owner"), order = column("order");
+    const std::set<std::string> mining = {"MoveToMinerals", "WaitForMinerals", "MiningMinerals", "ReturnMinerals"};
+    const int every = header["every"].get<int>();
+    double income = 0;
+    while (std::getline(in, line)) {
+        Json frame = Json::parse(line);
+        if (!frame.contains("units")) continue;
+        int scvs = 0;
+        for (const Json& unit : frame["units"]) {
+            if (unit[owner].get<int>() != seat) continue;
+            if (header["types"][std::to_string(unit[type].get<int>())] != "Terran SCV") continue;
+            if (mining.count(header["orders"][std::to_string(unit[order].get<int>())].get<std::string>())) ++scvs;
+        }
+        income += gameIncomePerMinute(scvs) * every / (24.0 * 60);
+    }
+    return income;
+}
+
 TEST_F(ExampleBotTest, TheGathererMinesTrainsAndKeepsSupplyAhead) {
-    ProgramRun r = run("play --bot '" + gatherer() + "' --opponent rush --max-frames 7000 --json " + dir + "/g.json");
+    ProgramRun r = run("play --bot '" + gatherer() + "' --opponent rush --max-frames 7000 --json " + dir +
+                       "/g.json --trace " + dir + "/g.trace");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("Gatherer plays Terran on "), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("cannot "), std::string::npos) << r.out;
@@ -25,9 +68,19 @@ TEST_F(ExampleBotTest, TheGathererMinesTrainsAndKeepsSupplyAhead) {
     const Json& seat = record["players"][0];
     EXPECT_EQ(seat["name"], "gatherer");
     EXPECT_EQ(seat["ai"], gatherer());
-    EXPECT_GT(seat["minerals_gathered"].get<int>(), 2000);
     EXPECT_GE(seat["produced"].value("Terran SCV", 0), 10) << seat.dump();
     EXPECT_GE(seat["produced"].value("Terran Supply Depot", 0), 1) << seat.dump();
+    // The gatherer spreads its SCVs over the fields: it earns about what the
+    // game's rates give for the SCVs it had at work. A little less: it puts
+    // a Supply Depot between its Command Center and two of its fields, which
+    // lengthens their trips, and its new SCVs walk out from the Command Center.
+    double game = gameIncome(readFile(dir + "/g.trace"), 0);
+    int gathered = seat["minerals_gathered"].get<int>();
+    EXPECT_GT(game, 2000);
+    EXPECT_GE(gathered, game * 0.8) << "the game would give about " << game;
+    EXPECT_LE(gathered, game * 1.05) << "the game would give about " << game;
+    std::printf("the gatherer: %d minerals in %d frames; the game's rates give %.0f\n", gathered,
+                record["frames"].get<int>(), game);
 }
 
 // The same seed gives the same match, though the host's sets reach the bot as
