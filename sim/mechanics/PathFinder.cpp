@@ -19,6 +19,11 @@ constexpr int SearchRadius = 24;   // tiles searched around a closed place for a
 constexpr int LineStep = 4;        // pixels between the checks along a straight leg
 constexpr size_t MaxFields = 16;   // distance fields kept at once
 constexpr size_t MaxAskedGoals = 64;
+// A walk shorter than this (in tiles, as the crow flies) is searched on its
+// own: a worker's trips between fields and depot cost A* a few dozen tiles,
+// where a field over the whole map costs thousands, again after every
+// building placed.
+constexpr float NearWalkTiles = 16;
 constexpr float Unreached = 1e30f;
 
 float octile(int ax, int ay, int bx, int by) {
@@ -171,7 +176,8 @@ std::vector<Position> PathFinder::find(Position from, Position to) {
     // area comes nearest to it instead of searching the whole area for it.
     const bool cutOff = areaOf(startNode) != areaOf(goalNode);
     if (cutOff) goalNode = standFor(startNode, goalNode);
-    Field* field = fieldFor(goalNode);
+    const bool near = octile(startNode % w, startNode / w, goalNode % w, goalNode / w) < NearWalkTiles;
+    Field* field = near ? nullptr : fieldFor(goalNode);
     std::vector<int> tiles = field && field->distance[size_t(startNode)] < Unreached ? descend(*field, startNode)
                                                                                      : search(startNode, goalNode);
     if (tiles.empty()) return path;

@@ -11,9 +11,10 @@ class OccupancyGrid;
 // Ground paths on the build-tile grid: A* over eight neighbours, a diagonal
 // step only where both side tiles are open (no cutting a building's corner),
 // then shortened to the fewest straight legs that stay on open ground.
-// A goal asked for again (an army attack-moving to one place, workers going
-// to one field) gets a distance field over the whole grid, kept while the
-// grid stays the same: every later walker to it just runs downhill.
+// A far goal asked for again (an army attack-moving to one place) gets a
+// distance field over the whole grid, kept while the grid stays the same:
+// every later walker to it just runs downhill. Short walks (a worker's
+// trips in its base) are searched alone, which costs far less.
 class PathFinder {
 public:
     explicit PathFinder(const OccupancyGrid& grid) : grid(grid) {}
