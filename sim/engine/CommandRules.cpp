@@ -307,12 +307,22 @@ bool CommandRules::canBuildHere(const SimUnit* builder, TilePosition where, Unit
 }
 
 // No ground unit or building other than the builder may stand on the place.
+// A structure takes its tiles, a unit its box: an add-on's box reaches into
+// its building's tiles, yet a building fits beside it.
 bool CommandRules::footprintFree(const SimUnit* builder, TilePosition where, UnitType type) const {
     int left = where.x() * 32, top = where.y() * 32;
     int right = left + type.tileWidth() * 32 - 1, bottom = top + type.tileHeight() * 32 - 1;
     for (const auto& u : engine.units()) {
         if (!u->alive || u.get() == builder || u->isLoaded() || u->type.isFlyer() || u->lifted) continue;
-        if (u->left() <= right && u->right() >= left && u->top() <= bottom && u->bottom() >= top) return false;
+        if (UnitFacts::of(u->type).building) {
+            TilePosition t = u->tilePosition();
+            int uLeft = t.x() * 32, uTop = t.y() * 32;
+            if (uLeft <= right && uLeft + u->type.tileWidth() * 32 - 1 >= left && uTop <= bottom &&
+                uTop + u->type.tileHeight() * 32 - 1 >= top)
+                return false;
+        } else if (u->left() <= right && u->right() >= left && u->top() <= bottom && u->bottom() >= top) {
+            return false;
+        }
     }
     return true;
 }
