@@ -609,13 +609,17 @@ void Production::stepOut(SimUnit& worker) {
     if (out != TilePositions::None) movement.moveTo(worker, PathFinder::centreOf(out));
 }
 
-// An add-on whose building is gone belongs to nobody until a building lands beside it.
+// An add-on whose building is gone belongs to nobody until a building lands
+// beside it. Nobody works through it any more: what its owner paid for
+// there comes back, and the owner may start it elsewhere.
 void Production::orphanAddon(SimUnit& addon) {
     const SimUnit* parent = engine.unit(addon.attachedTo);
     if (!parent || parent->alive) return;
     addon.attachedTo = -1;
     addon.buildUnit = -1;
-    if (addon.owner != engine.neutralPlayer()) engine.changeOwner(addon, engine.neutralPlayer());
+    if (addon.owner == engine.neutralPlayer()) return;
+    stopWork(addon);
+    engine.changeOwner(addon, engine.neutralPlayer());
 }
 
 void Production::attachAddon(SimUnit& building, SimUnit& addon) {
@@ -670,6 +674,13 @@ void Production::joinAddon(SimUnit& unit) {
         SimUnit* addon = addonLeftBeside(unit);
         if (addon && addon->owner == unit.owner) attachAddon(unit, *addon);
     }
+}
+
+// Training, research and upgrades are called off with their price given back.
+void Production::stopWork(SimUnit& b) {
+    while (!b.trainingQueue.empty()) cancelTraining(b, int(b.trainingQueue.size()) - 1);
+    cancelResearch(b);
+    cancelUpgrade(b);
 }
 
 // --- Training, research, upgrades ---

@@ -93,6 +93,7 @@ private:
     void leaveAddon(SimUnit& building);
     void takeAddonBeside(SimUnit& building);
     SimUnit* addonLeftBeside(const SimUnit& building) const;
+    void stopWork(SimUnit& building);
     // Helpers
     void pay(int player, int minerals, int gas);
     void refund(int player, int minerals, int gas, int percent = 100);
