@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "Engine.h"
+#include "mechanics/Production.h"
 
 namespace sim {
 
@@ -97,7 +98,7 @@ Error CommandRules::checkOnUnit(int player, const SimUnit& u, const UnitCommand&
         return unless(u.type == UnitTypes::Terran_Siege_Tank_Siege_Mode || u.sieged, Errors::Incompatible_State);
     if (t == C::Lift) {
         if (!u.type.isFlyingBuilding()) return Errors::Incompatible_UnitType;
-        return unless(!u.lifted && !isBusy(u) && u.addon < 0, Errors::Incompatible_State);
+        return unless(!u.lifted && !isBusy(u) && !isAddonAtWork(u), Errors::Incompatible_State);
     }
     if (t == C::Land) {
         if (!u.lifted) return Errors::Incompatible_State;
@@ -144,6 +145,34 @@ bool CommandRules::isBusy(const SimUnit& u) const {
            u.upgrade != UpgradeTypes::None || u.constructing;
 }
 
+// A building whose add-on is still going up, or researches, upgrades or arms
+// a missile, stays on the ground until the add-on is done.
+bool CommandRules::isAddonAtWork(const SimUnit& building) const {
+    const SimUnit* addon = engine.unit(building.addon);
+    return addon && addon->alive && (!addon->completed || isBusy(*addon));
+}
+
+// An add-on no building stands beside does nothing on its own.
+bool CommandRules::isDetachedAddon(const SimUnit& u) const {
+    if (!UnitFacts::of(u.type).addon) return false;
+    const SimUnit* building = engine.unit(u.attachedTo);
+    return !building || !building->alive;
+}
+
+// A unit that needs an add-on of its producer's own kind (a Siege Tank its
+// Factory's Machine Shop) is made only by a producer with that add-on
+// finished and in place; other required add-ons count wherever they stand.
+bool CommandRules::hasAddonFor(const SimUnit& producer, UnitType type) const {
+    const SimUnit* addon = engine.unit(producer.addon);
+    bool attached = addon && addon->alive && addon->completed && addon->attachedTo == producer.id;
+    for (const auto& required : type.requiredUnits()) {
+        UnitType needed = required.first;
+        if (!needed.isAddon() || needed.whatBuilds().first != producer.type) continue;
+        if (!attached || addon->type != needed) return false;
+    }
+    return true;
+}
+
 Error CommandRules::checkPrice(int player, UnitType type) const {
     const SimPlayer& p = engine.player(player);
     if (p.minerals < type.mineralPrice()) return Errors::Insufficient_Minerals;
@@ -172,9 +201,12 @@ bool CommandRules::hasRequirements(int player, UnitType type) const {
 
 Error CommandRules::checkTrain(int player, const SimUnit& u, UnitType type) const {
     if (type.isBuilding() || type.whatBuilds().first != u.type) return Errors::Incompatible_UnitType;
+    if (isDetachedAddon(u)) return Errors::Incompatible_State;
     if (u.lifted || u.tech != TechTypes::None || u.upgrade != UpgradeTypes::None) return Errors::Unit_Busy;
     if (u.trainingQueue.size() >= 5) return Errors::Unit_Busy;
-    return checkMaking(player, type);
+    Error making = checkMaking(player, type);
+    if (making != Errors::None) return making;
+    return unless(hasAddonFor(u, type), Errors::Insufficient_Tech);
 }
 
 Error CommandRules::checkBuild(int player, const SimUnit& u, UnitType type, Position where) const {
@@ -192,15 +224,14 @@ Error CommandRules::checkAddon(int player, const SimUnit& u, UnitType type) cons
     if (u.lifted || u.addon >= 0 || isBusy(u)) return Errors::Unit_Busy;
     Error making = checkMaking(player, type);
     if (making != Errors::None) return making;
-    // The add-on stands to the right of its building, flush with its bottom.
-    TilePosition tile = u.tilePosition();
-    TilePosition at(tile.x() + u.type.tileWidth(), tile.y() + u.type.tileHeight() - type.tileHeight());
+    TilePosition at = Production::addonTile(u, type);
     return unless(canBuildHere(&u, at, type, false, player), Errors::Unbuildable_Location);
 }
 
 Error CommandRules::checkResearch(int player, const SimUnit& u, TechType tech) const {
     const SimPlayer& p = engine.player(player);
     if (tech.whatResearches() != u.type) return Errors::Incompatible_UnitType;
+    if (isDetachedAddon(u)) return Errors::Incompatible_State;
     if (p.researched.count(tech)) return Errors::Already_Researched;
     if (p.researching.count(tech)) return Errors::Currently_Researching;
     if (u.lifted || isBusy(u)) return Errors::Unit_Busy;
@@ -211,6 +242,7 @@ Error CommandRules::checkResearch(int player, const SimUnit& u, TechType tech) c
 Error CommandRules::checkUpgrade(int player, const SimUnit& u, UpgradeType upgrade) const {
     const SimPlayer& p = engine.player(player);
     if (upgrade.whatUpgrades() != u.type) return Errors::Incompatible_UnitType;
+    if (isDetachedAddon(u)) return Errors::Incompatible_State;
     if (p.upgrading.count(upgrade)) return Errors::Currently_Upgrading;
     auto found = p.upgradeLevels.find(upgrade);
     int next = (found == p.upgradeLevels.end() ? 0 : found->second) + 1;
@@ -270,6 +302,7 @@ Error CommandRules::checkCloak(int player, const SimUnit& u) const {
 
 Error CommandRules::checkTech(int player, const SimUnit& u, TechType tech) const {
     if (!u.type.abilities().count(tech)) return Errors::Incompatible_TechType;
+    if (isDetachedAddon(u)) return Errors::Incompatible_State;
     if (!engine.player(player).researched.count(tech)) return Errors::Insufficient_Tech;
     if (tech == TechTypes::Spider_Mines && u.spiderMineCount <= 0) return Errors::Insufficient_Ammo;
     // Stim Packs are paid for in hit points, and a unit must keep one.
@@ -307,12 +340,22 @@ bool CommandRules::canBuildHere(const SimUnit* builder, TilePosition where, Unit
 }
 
 // No ground unit or building other than the builder may stand on the place.
+// A structure takes its tiles, a unit its box: an add-on's box reaches into
+// its building's tiles, yet a building fits beside it.
 bool CommandRules::footprintFree(const SimUnit* builder, TilePosition where, UnitType type) const {
     int left = where.x() * 32, top = where.y() * 32;
     int right = left + type.tileWidth() * 32 - 1, bottom = top + type.tileHeight() * 32 - 1;
     for (const auto& u : engine.units()) {
         if (!u->alive || u.get() == builder || u->isLoaded() || u->type.isFlyer() || u->lifted) continue;
-        if (u->left() <= right && u->right() >= left && u->top() <= bottom && u->bottom() >= top) return false;
+        if (UnitFacts::of(u->type).building) {
+            TilePosition t = u->tilePosition();
+            int uLeft = t.x() * 32, uTop = t.y() * 32;
+            if (uLeft <= right && uLeft + u->type.tileWidth() * 32 - 1 >= left && uTop <= bottom &&
+                uTop + u->type.tileHeight() * 32 - 1 >= top)
+                return false;
+        } else if (u->left() <= right && u->right() >= left && u->top() <= bottom && u->bottom() >= top) {
+            return false;
+        }
     }
     return true;
 }

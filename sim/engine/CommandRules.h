@@ -32,6 +32,8 @@ public:
     bool canUseTech(int player, const SimUnit& unit, BWAPI::TechType tech) const {
         return checkTech(player, unit, tech) == BWAPI::Errors::None;
     }
+    // Whether the producer has in place the add-on of its own kind that the type needs.
+    bool hasAddonFor(const SimUnit& producer, BWAPI::UnitType type) const;
 
 private:
     BWAPI::Error checkOnUnit(int player, const SimUnit& unit, const BWAPI::UnitCommand& command) const;
@@ -48,6 +50,8 @@ private:
     BWAPI::Error checkUnload(const SimUnit& unit, const BWAPI::UnitCommand& command) const;
     BWAPI::Error checkCloak(int player, const SimUnit& unit) const;
     bool isBusy(const SimUnit& unit) const;
+    bool isAddonAtWork(const SimUnit& building) const;
+    bool isDetachedAddon(const SimUnit& unit) const;
     bool canMoveNow(const SimUnit& unit) const;
     const SimUnit* targetOf(int player, const BWAPI::UnitCommand& command) const;
     bool footprintFree(const SimUnit* builder, BWAPI::TilePosition where, BWAPI::UnitType type) const;

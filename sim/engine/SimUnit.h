@@ -61,7 +61,8 @@ struct SimUnit {
     int rallyUnit = -1;
 
     int buildUnit = -1;                // builder <-> structure under construction
-    int addon = -1;
+    int addon = -1;                    // a building's add-on, while they stand together
+    int attachedTo = -1;               // an add-on's building, the other side of the same link
     int transport = -1;
     std::vector<int> loadedUnits;
 

@@ -457,8 +457,8 @@ void Combat::releaseConstruction(SimUnit& victim) {
         }
     }
     if (victim.type.isAddon())
-        for (const auto& other : engine.units())
-            if (other->addon == victim.id) other->addon = -1;
+        if (SimUnit* building = engine.unit(victim.attachedTo); building && building->addon == victim.id)
+            building->addon = -1;
 }
 
 // A destroyed Refinery leaves its geyser behind, with the gas it still held.

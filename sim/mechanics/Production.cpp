@@ -138,6 +138,7 @@ void Production::order(SimUnit& u, const UnitCommand& c) {
         clearOrderTargets(u);
         workOf(u).timer = SiegeFrames;
     } else if (t == C::Lift) {
+        leaveAddon(u);
         u.lifted = true;
         clearOrderTargets(u);
         u.order = Orders::BuildingLiftOff;
@@ -169,14 +170,17 @@ void Production::orderAddon(SimUnit& building, UnitType type) {
     building.order = Orders::BuildAddon;
 }
 
-// The add-on stands against the building's right side, flush with its bottom.
-// The host dates its start two frames before it is first seen, so it shows
-// up with one frame of its build time gone.
+TilePosition Production::addonTile(const SimUnit& building, UnitType addon) {
+    TilePosition tile = building.tilePosition();
+    return TilePosition(tile.x() + building.type.tileWidth(),
+                        tile.y() + building.type.tileHeight() - addon.tileHeight());
+}
+
+// The host dates an add-on's start two frames before it is first seen, so it
+// shows up with one frame of its build time gone.
 void Production::placeAddon(SimUnit& building) {
     UnitType type = workOf(building).pendingAddon;
-    TilePosition tile = building.tilePosition();
-    TilePosition at(tile.x() + building.type.tileWidth(),
-                    tile.y() + building.type.tileHeight() - type.tileHeight());
+    TilePosition at = addonTile(building, type);
     if (!CommandRules(engine).canBuildHere(&building, at, type, false, building.owner)) {
         dropAddon(building);
         return;
@@ -191,11 +195,10 @@ void Production::placeAddon(SimUnit& building) {
     addon.order = Orders::IncompleteBuilding;
     addon.buildUnit = building.id;
     Work& work = workOf(addon);
-    work.parent = building.id;
     work.laidAt = engine.frame();
     work.hold = 0;
     work.linger = BuildLinger;
-    building.addon = addon.id;
+    attachAddon(building, addon);
     building.buildUnit = addon.id;
     engine.mechanics().movement().occupancy().invalidate();
 }
@@ -535,7 +538,7 @@ void Production::releaseBuilder(SimUnit& worker) {
 
 void Production::construct(SimUnit& s) {
     if (s.type.isAddon()) {
-        const SimUnit* parent = engine.unit(workOf(s).parent >= 0 ? workOf(s).parent : s.buildUnit);
+        const SimUnit* parent = engine.unit(s.attachedTo >= 0 ? s.attachedTo : s.buildUnit);
         if (parent && !parent->alive) {
             orphanAddon(s);
             return;
@@ -606,14 +609,78 @@ void Production::stepOut(SimUnit& worker) {
     if (out != TilePositions::None) movement.moveTo(worker, PathFinder::centreOf(out));
 }
 
-// An add-on whose building is gone belongs to nobody until a building lands beside it.
+// An add-on whose building is gone belongs to nobody until a building lands
+// beside it. Nobody works through it any more: what its owner paid for
+// there comes back, and the owner may start it elsewhere.
 void Production::orphanAddon(SimUnit& addon) {
-    Work& work = workOf(addon);
-    const SimUnit* parent = engine.unit(work.parent);
+    const SimUnit* parent = engine.unit(addon.attachedTo);
     if (!parent || parent->alive) return;
-    work.parent = -1;
+    addon.attachedTo = -1;
     addon.buildUnit = -1;
-    if (addon.owner != engine.neutralPlayer()) engine.changeOwner(addon, engine.neutralPlayer());
+    if (addon.owner == engine.neutralPlayer()) return;
+    stopWork(addon);
+    engine.changeOwner(addon, engine.neutralPlayer());
+}
+
+void Production::attachAddon(SimUnit& building, SimUnit& addon) {
+    building.addon = addon.id;
+    addon.attachedTo = building.id;
+}
+
+// A building lifting off leaves its add-on where it stands, still its
+// owner's, for any building of its kind that lands beside it.
+void Production::leaveAddon(SimUnit& building) {
+    if (SimUnit* addon = engine.unit(building.addon); addon && addon->attachedTo == building.id)
+        addon->attachedTo = -1;
+    building.addon = -1;
+}
+
+// A finished add-on that stands alone at the building's add-on place and is
+// of its kind, whoever's it is.
+SimUnit* Production::addonLeftBeside(const SimUnit& building) const {
+    for (const auto& a : engine.units()) {
+        if (!a->alive || !a->completed || !UnitFacts::of(a->type).addon) continue;
+        if (a->type.whatBuilds().first != building.type) continue;
+        const SimUnit* holder = engine.unit(a->attachedTo);
+        if (holder && holder->alive) continue;
+        if (a->tilePosition() == addonTile(building, a->type)) return a.get();
+    }
+    return nullptr;
+}
+
+// A building that lands beside a lone add-on of its kind takes it over, an
+// enemy's or nobody's too: it changes hands as a unit taken over does.
+void Production::takeAddonBeside(SimUnit& building) {
+    SimUnit* addon = addonLeftBeside(building);
+    if (!addon) return;
+    if (addon->owner != building.owner) engine.changeOwner(*addon, building.owner);
+    attachAddon(building, *addon);
+}
+
+void Production::joinAddon(SimUnit& unit) {
+    if (!unit.alive) return;
+    if (UnitFacts::of(unit.type).addon) {
+        for (const auto& b : engine.units()) {
+            bool itsKind = b->type == unit.type.whatBuilds().first && b->owner == unit.owner;
+            if (!b->alive || b->lifted || !itsKind) continue;
+            const SimUnit* had = engine.unit(b->addon);
+            if (had && had->alive) continue;
+            if (addonTile(*b, unit.type) == unit.tilePosition()) {
+                attachAddon(*b, unit);
+                return;
+            }
+        }
+    } else if (unit.type.canBuildAddon() && !unit.lifted) {
+        SimUnit* addon = addonLeftBeside(unit);
+        if (addon && addon->owner == unit.owner) attachAddon(unit, *addon);
+    }
+}
+
+// Training, research and upgrades are called off with their price given back.
+void Production::stopWork(SimUnit& b) {
+    while (!b.trainingQueue.empty()) cancelTraining(b, int(b.trainingQueue.size()) - 1);
+    cancelResearch(b);
+    cancelUpgrade(b);
 }
 
 // --- Training, research, upgrades ---
@@ -677,6 +744,7 @@ void Production::land(SimUnit& b) {
         b.lifted = false;
         b.velocityX = b.velocityY = 0;
         movement.occupancy().invalidate();
+        takeAddonBeside(b);
         engine.touch();
     } else if (!there) {
         movement.moveTo(b, b.orderTargetPosition);

@@ -35,6 +35,13 @@ public:
 
     // A structure or add-on's hit points after `elapsed` of its build frames.
     static int hitPointsAt(BWAPI::UnitType type, int elapsed);
+    // Where the building's add-on of that type stands: against its right
+    // side, flush with its bottom.
+    static BWAPI::TilePosition addonTile(const SimUnit& building, BWAPI::UnitType addon);
+    // Joins a building and a finished add-on of its kind and owner that
+    // stands at its add-on place, whichever of the two is given: units put
+    // down by hand stand as if the building had built the add-on.
+    void joinAddon(SimUnit& unit);
 
 private:
     // Work in progress is shown as the real host shows it: the full time for
@@ -43,7 +50,6 @@ private:
     struct Work {
         int timer = 0;          // frames left of a siege transition, or waited at a blocked site
         int attempts = 0;       // walks to a site that ended short of it
-        int parent = -1;        // an add-on's building
         int laidAt = -1;        // the frame a structure's foundation was laid
         int doneAt = -1;        // the frame a builder's structure was finished
         int hold = 0;
@@ -83,6 +89,11 @@ private:
     void changeMode(SimUnit& tank);
     void land(SimUnit& building);
     void orphanAddon(SimUnit& addon);
+    void attachAddon(SimUnit& building, SimUnit& addon);
+    void leaveAddon(SimUnit& building);
+    void takeAddonBeside(SimUnit& building);
+    SimUnit* addonLeftBeside(const SimUnit& building) const;
+    void stopWork(SimUnit& building);
     // Helpers
     void pay(int player, int minerals, int gas);
     void refund(int player, int minerals, int gas, int percent = 100);

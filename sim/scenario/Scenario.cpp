@@ -47,6 +47,9 @@ Unit* Scenario::spawn(int owner, UnitType type, Position centre) {
     // Resources start as full as on a melee map.
     if (type.isMineralField()) u.resources = u.initialResources = MapData::mineralAmount;
     if (type == UnitTypes::Resource_Vespene_Geyser) u.resources = u.initialResources = MapData::geyserAmount;
+    // An add-on put down beside its building (or a building beside its
+    // add-on) stands as if built there.
+    host.mechanics().production().joinAddon(u);
     host.recountSupply(owner);
     host.updateVision();
     return handle(u);

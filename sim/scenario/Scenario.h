@@ -12,7 +12,9 @@ namespace sim {
 // The test face of the stand-in host: a game put together by hand. Player 0
 // ("Quorbital") and player 1 ("Opponent") are Terran enemies; handles
 // returned here are as player 0 sees them. Units appear complete, idle and
-// with full hit points; change anything through state() and call refresh().
+// with full hit points; an add-on put at its building's add-on place (or a
+// building beside its add-on) is attached to it, one put elsewhere stands
+// alone. Change anything through state() and call refresh().
 class Scenario {
 public:
     // A blank map of open, buildable ground with a start location in two corners.

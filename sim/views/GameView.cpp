@@ -188,14 +188,18 @@ bool GameView::canBuildHere(const Unit* builder, TilePosition where, UnitType ty
     return noteCheck(CommandRules(host).checkPlacement(b, where, type, checkExplored, viewer));
 }
 
+// A builder must also have in place the add-on of its own kind that the type
+// needs (a Factory its Machine Shop for a Siege Tank).
 bool GameView::canMake(const Unit* builder, UnitType type) const {
-    if (builder) {
-        const SimUnit* b = host.unit(builder->getID());
-        if (!b || !b->alive || !builder->exists()) return noteCheck(Errors::Unit_Does_Not_Exist);
-        if (b->owner != viewer) return noteCheck(Errors::Unit_Not_Owned);
-        if (b->type != type.whatBuilds().first) return noteCheck(Errors::Incompatible_UnitType);
-    }
-    return noteCheck(CommandRules(host).checkMaking(viewer, type));
+    CommandRules rules(host);
+    if (!builder) return noteCheck(rules.checkMaking(viewer, type));
+    const SimUnit* b = host.unit(builder->getID());
+    if (!b || !b->alive || !builder->exists()) return noteCheck(Errors::Unit_Does_Not_Exist);
+    if (b->owner != viewer) return noteCheck(Errors::Unit_Not_Owned);
+    if (b->type != type.whatBuilds().first) return noteCheck(Errors::Incompatible_UnitType);
+    Error making = rules.checkMaking(viewer, type);
+    if (making != Errors::None) return noteCheck(making);
+    return noteCheck(rules.hasAddonFor(*b, type) ? Errors::None : Errors::Insufficient_Tech);
 }
 
 bool GameView::canResearch(const Unit* unit, TechType tech) const {

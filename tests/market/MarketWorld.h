@@ -21,6 +21,15 @@ public:
         environment->addAgent(unit);
         return environment->agentOf(unit);
     }
+    // The building an add-on works for, put against it (without an agent):
+    // an add-on on its own does nothing.
+    BWAPI::Unit* buildingFor(BWAPI::Unit* addon) {
+        const BWAPI::UnitType addonType = addon->getType(), type = addonType.whatBuilds().first;
+        const BWAPI::TilePosition t = addon->getTilePosition();
+        const int bottom = t.y() + addonType.tileHeight();
+        const BWAPI::TilePosition at(t.x() - type.tileWidth(), bottom - type.tileHeight());
+        return s.spawnAtTile(0, type, at);
+    }
     Agent* marine(int x = 500, int y = 500) {
         return agentFor(BWAPI::UnitTypes::Terran_Marine, BWAPI::Position(x, y));
     }

@@ -47,7 +47,8 @@ TEST_F(AbilitiesTest, CloakedWraithIsVisibleButNotDetectedUntilAScannerSweepCove
     EXPECT_EQ(s.state(wraith).energy, 25);
     s.spawn(Scenario::Self, UnitTypes::Terran_Supply_Depot, Position(1200, 1200 - 7 * 32));
     Unit* marine = s.spawn(Scenario::Self, UnitTypes::Terran_Marine, Position(1200, 1260));
-    Unit* comsat = s.spawnAtTile(Scenario::Self, UnitTypes::Terran_Comsat_Station, TilePosition(2, 2));
+    s.spawnAtTile(Scenario::Self, UnitTypes::Terran_Command_Center, TilePosition(2, 2));
+    Unit* comsat = s.spawnAtTile(Scenario::Self, UnitTypes::Terran_Comsat_Station, TilePosition(6, 3));
     s.advance(3);
     EXPECT_TRUE(wraith->isVisible());
     EXPECT_FALSE(wraith->isDetected());

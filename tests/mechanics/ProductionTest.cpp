@@ -279,6 +279,33 @@ TEST(ProductionTest, CancellingAnAddon) {
     EXPECT_FALSE(factory->isConstructing());
 }
 
+// An add-on whose building is destroyed falls to nobody; what it was
+// researching comes back to its owner, who may start it elsewhere. A building
+// of its kind that lands beside it takes it.
+TEST(ProductionTest, AnAddonWhoseBuildingDiesFallsToNobodyAndItsResearchIsPaidBack) {
+    Base b;
+    Unit* factory = b.s.spawnAtTile(Scenario::Self, UnitTypes::Terran_Factory, TilePosition(10, 10));
+    Unit* shop = b.s.spawnAtTile(Scenario::Self, UnitTypes::Terran_Machine_Shop, TilePosition(14, 11));
+    b.s.advance();
+    ASSERT_TRUE(shop->research(TechTypes::Tank_Siege_Mode));
+    b.s.kill(factory);
+    b.s.advance();
+    EXPECT_EQ(shop->getPlayer(), b.s.neutral());
+    EXPECT_FALSE(shop->isResearching());
+    EXPECT_FALSE(b.s.self()->isResearching(TechTypes::Tank_Siege_Mode));
+    EXPECT_EQ(b.s.self()->minerals(), 5000);
+    EXPECT_EQ(b.s.self()->gas(), 5000);
+
+    Unit* other = b.s.spawnAtTile(Scenario::Self, UnitTypes::Terran_Factory, TilePosition(10, 20));
+    b.s.advance();
+    ASSERT_TRUE(other->lift());
+    ASSERT_TRUE(other->land(TilePosition(10, 10)));
+    ASSERT_GT(b.until([&] { return !other->isLifted(); }, 1000), 0);
+    EXPECT_EQ(other->getAddon(), shop);
+    EXPECT_EQ(shop->getPlayer(), b.s.self());
+    EXPECT_TRUE(shop->research(TechTypes::Tank_Siege_Mode));
+}
+
 TEST(ProductionTest, ABuildingLiftsOffFliesAndLandsOnFreeGround) {
     Base b;
     Unit* barracks = b.s.spawnAtTile(Scenario::Self, UnitTypes::Terran_Barracks, TilePosition(10, 10));

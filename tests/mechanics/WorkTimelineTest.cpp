@@ -39,17 +39,32 @@ public:
         for (int i = 0; i < 10; ++i) place(UnitTypes::Terran_Supply_Depot);
     }
 
-    // A finished building of that type in the next free place (add-ons stand alone).
+    // A finished building of that type in the next free place; an add-on
+    // with a building of its kind that it stands beside.
     Unit* place(UnitType type) {
         TilePosition at(2 + (slots % 12) * 10, 2 + (slots / 12) * 6);
         ++slots;
-        return s.spawnAtTile(Scenario::Self, type, at);
+        if (!type.isAddon()) return s.spawnAtTile(Scenario::Self, type, at);
+        return attachTo(s.spawnAtTile(Scenario::Self, type.whatBuilds().first, at), type);
     }
-    // What the type asks for before it can be made, besides its maker.
-    void placeRequirements(UnitType type, UnitType maker) {
-        for (const auto& [required, count] : type.requiredUnits())
-            if (required != maker && required != UnitTypes::Terran_Supply_Depot)
+    // A finished add-on of that type against the building.
+    Unit* attachTo(Unit* building, UnitType addon) {
+        const TilePosition t = building->getTilePosition();
+        const UnitType b = building->getType();
+        const int bottom = t.y() + b.tileHeight();
+        const TilePosition at(t.x() + b.tileWidth(), bottom - addon.tileHeight());
+        return s.spawnAtTile(Scenario::Self, addon, at);
+    }
+    // What the type asks for before the maker can make it: an add-on of the
+    // maker's own kind stands against the maker.
+    void placeRequirements(UnitType type, Unit* maker) {
+        for (const auto& [required, count] : type.requiredUnits()) {
+            if (required == maker->getType() || required == UnitTypes::Terran_Supply_Depot) continue;
+            if (required.isAddon() && required.whatBuilds().first == maker->getType())
+                attachTo(maker, required);
+            else
                 for (int i = 0; i < count; ++i) place(required);
+        }
     }
     int completed(UnitType type) { return s.self()->completedUnitCount(type); }
 
@@ -68,7 +83,7 @@ TEST_P(TrainingTimeline, ShowsTheFullTimeThenCountsDownAndTheUnitIsDoneTwoFrames
     const UnitType producerType = type.whatBuilds().first;
     Workshop w;
     Unit* producer = w.place(producerType);
-    w.placeRequirements(type, producerType);
+    w.placeRequirements(type, producer);
     w.s.advance();
 
     const int bt = type.buildTime();
@@ -139,13 +154,13 @@ class ConstructionTimeline : public ::testing::TestWithParam<UnitType> {};
 TEST_P(ConstructionTimeline, TheStructureCountsDownFromItsFirstFrameAndTheSCVIsFreeAFrameAfterIt) {
     const UnitType type = GetParam();
     Workshop w;
-    w.placeRequirements(type, UnitTypes::Terran_SCV);
     const TilePosition site(40, 40);
     if (type.isRefinery()) {
         Unit* geyser = w.s.spawnAtTile(w.s.neutralId(), UnitTypes::Resource_Vespene_Geyser, site);
         w.s.state(geyser).resources = 5000;
     }
     Unit* scv = w.s.spawn(Scenario::Self, UnitTypes::Terran_SCV, Position(site.x() * 32 - 40, site.y() * 32));
+    w.placeRequirements(type, scv);
     w.s.advance();
     const int done = w.completed(type);
 
@@ -193,8 +208,8 @@ TEST_P(AddonTimeline, IsFirstSeenWithAFrameGoneAndItsBuildingIsIdleOnceItIsDone)
     const UnitType type = GetParam();
     const UnitType buildingType = type.whatBuilds().first;
     Workshop w;
-    w.placeRequirements(type, buildingType);
     Unit* building = w.s.spawnAtTile(Scenario::Self, buildingType, TilePosition(40, 40));
+    w.placeRequirements(type, building);
     w.s.advance();
     const int done = w.completed(type);
     const int bt = type.buildTime();

@@ -257,6 +257,7 @@ TEST_F(ExploreSectorTaskTest, OverADangerousSectorOnlyAComsatStationWithFullEner
     ExploreSectorTask* task = explore(target);
     target->danger = 10.0;
     Agent* comsat = agentFor(UnitTypes::Terran_Comsat_Station, Position(300, 300));
+    buildingFor(comsat->unit);
     s.state(comsat->unit).energy = 199;
     EXPECT_EQ(task->computeAptitude(comsat), -1.0);
     s.state(comsat->unit).energy = 200;

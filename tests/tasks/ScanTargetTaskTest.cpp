@@ -14,6 +14,7 @@ namespace {
 struct ScanWorld : EnemyWorld {
     Agent* comsat(int energy, Position where = Position(1700, 1700)) {
         Agent* agent = agentFor(UnitTypes::Terran_Comsat_Station, where);
+        buildingFor(agent->unit);
         s.state(agent->unit).energy = energy;
         return agent;
     }
