@@ -81,6 +81,13 @@ bool AddonBuildTask::followAddon() {
         status = TaskStatus::Failed;
         return false;
     }
+    // Left behind by a destroyed building, or no longer ours: it will never
+    // finish for us, and holding on would keep the next building from its own.
+    if (!isHoldersAddon()) {
+        message = "Addon lost.";
+        status = TaskStatus::Failed;
+        return false;
+    }
     if (addon->getRemainingBuildTime() <= 0) {
         message = "Finished.";
         status = TaskStatus::Completed;
@@ -89,6 +96,11 @@ bool AddonBuildTask::followAddon() {
     // Taking the building away now would leave the add-on half built.
     preemptible = !addon->isBeingConstructed();
     return true;
+}
+
+bool AddonBuildTask::isHoldersAddon() const {
+    return !agents.empty() && (*agents.begin())->unit->getAddon() == addon &&
+           addon->getPlayer() == environment->self;
 }
 
 bool AddonBuildTask::readyToOrder() {

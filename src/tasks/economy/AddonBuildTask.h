@@ -47,6 +47,8 @@ private:
     static bool isFree(Environment* environment, BWAPI::Unit* building);
     // The add-on stands: wait for it to finish. False once the task has ended.
     bool followAddon();
+    // The add-on is ours and the holding building's own.
+    bool isHoldersAddon() const;
     // No add-on yet: prerequisites and money. False when the task must wait.
     bool readyToOrder();
 };
