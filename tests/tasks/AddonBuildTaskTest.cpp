@@ -281,6 +281,47 @@ TEST_F(AddonBuildTaskTest, ARefusedOrderFailsTheTask) {
     EXPECT_EQ(task->status, TaskStatus::Failed);
 }
 
+// A Marine idles on the Factory's add-on place: the host refuses the order.
+// The Factory then rests from add-on tasks for a while, so that its other
+// work gets it, instead of a new task taking it again every frame; once the
+// place is clear and the rest over, it gets its Machine Shop.
+TEST_F(AddonBuildTaskTest, ABuildingWhoseAddonOrderWasRefusedRestsFromAddonTasksForAWhile) {
+    Agent* factory = place(UnitTypes::Terran_Factory);
+    const TilePosition tile = factory->unit->getTilePosition();
+    const Position spot((tile.x() + 5) * 32, (tile.y() + 2) * 32);  // the Machine Shop's middle
+    Unit* blocker = s.spawn(0, UnitTypes::Terran_Marine, spot);
+    s.setResources(0, 500, 500);
+    Adjuntant market(environment.get(), nullptr,
+                     {{"Generate AddonBuildMachineShopTask", AddonBuildMachineShopTask::generate}});
+    auto refusedOrders = [&] {
+        int refused = 0;
+        for (const sim::OrderRecord& order : s.ordersOf(factory->unit))
+            if (order.command == UnitCommandTypes::Build_Addon && !order.accepted) ++refused;
+        return refused;
+    };
+    auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            s.advance();
+            environment->refresh();
+            market.process();
+        }
+    };
+    frames(100);
+    EXPECT_EQ(refusedOrders(), 1);
+    EXPECT_EQ(factory->task, nullptr);
+    EXPECT_EQ(live(TaskType::AddonBuildMachineShop), 0u);
+    auto* task = addTask<AddonBuildMachineShopTask>();
+    EXPECT_DOUBLE_EQ(task->computeAptitude(factory), -1.0);
+    removeTask(task);
+
+    s.kill(blocker);
+    frames(200);
+    Unit* shop = factory->unit->getAddon();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getType(), UnitTypes::Terran_Machine_Shop);
+    EXPECT_EQ(refusedOrders(), 1);
+}
+
 // Once the add-on stands the task orders nothing more; it ends with the
 // add-on, and fails when the add-on is no longer ours to finish.
 TEST(AddonFollowTest, TheTaskFollowsItsAddonToTheEndAndAnAddonLostIsNoSuccess) {
