@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "market/Adjuntant.h"
 #include "market/MarketWorld.h"
 #include "market/TaskType.h"
 #include "tasks/military/AssaultSectorTask.h"
@@ -228,6 +229,56 @@ TEST_F(AssaultSectorTaskTest, AHigherAssaultStillGatheringHoldsBackTheLowerOnes)
     high->attackReady = true;
     low->updateNeedsMoreUnits();
     EXPECT_TRUE(low->needsMoreUnits);
+    // A gathering assault that nobody could join holds nobody back.
+    high->attackReady = false;
+    high->servable = false;
+    low->updateNeedsMoreUnits();
+    EXPECT_TRUE(low->needsMoreUnits);
+}
+
+// The most dangerous sector lies beyond a wall of rock that only flyers
+// cross. While the Wraith lives it holds that assault and the Marines wait
+// for it to fill; once the last Wraith is lost nobody can join it, and the
+// lower assault gets the Marines instead of every assault freezing.
+TEST(AssaultWallTest, AnAssaultThatNoAgentCanServeHoldsNoOtherBack) {
+    sim::MapData map = sim::Scenario::blankMap(64, 64);
+    for (int y = 0; y < map.height; ++y) map.tiles[size_t(y * map.width + 40)] = sim::TileKind::Blocked;
+    sim::Scenario s(map);
+    s.makeCurrent();
+    s.revealMap();
+    Environment environment;
+    for (int i = 0; i < 4; ++i)
+        environment.addAgent(s.spawn(sim::Scenario::Self, UnitTypes::Terran_Marine, Position(200 + 24 * i, 200)));
+    Unit* wraith = s.spawn(sim::Scenario::Self, UnitTypes::Terran_Wraith, Position(300, 300));
+    environment.addAgent(wraith);
+    environment.initialize();
+    environment.refresh();
+    environment.economyViable = true;
+    MapSector* beyond = environment.sectorAt(TilePosition(50, 50));
+    MapSector* home = environment.sectorAt(TilePosition(20, 30));
+    beyond->danger = 1000;
+    home->danger = 10;
+    auto* high = new AssaultSectorTask(beyond, &environment);
+    auto* low = new AssaultSectorTask(home, &environment);
+    environment.addTask(high);
+    environment.addTask(low);
+    Adjuntant market(&environment, nullptr, {});
+    auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            market.process();
+            s.advance();
+        }
+    };
+    frames(60);
+    EXPECT_EQ(high->agents.size(), 1u);
+    EXPECT_TRUE(low->agents.empty());
+
+    s.kill(wraith);
+    environment.removeAgent(wraith);
+    frames(60);
+    EXPECT_TRUE(high->agents.empty());
+    EXPECT_FALSE(high->servable);
+    EXPECT_FALSE(low->agents.empty());
 }
 
 TEST_F(AssaultSectorTaskTest, MembersLostAreDeathsOfTheSectorAndTheLeaderIsForgotten) {
