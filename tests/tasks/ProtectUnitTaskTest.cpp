@@ -112,6 +112,23 @@ TEST_F(ProtectUnitTaskTest, AlertedMembersGatherOnTheirStrongestGroundFighter) {
     EXPECT_EQ(strong->mayRetreat, 1);
 }
 
+// Asked to drop an agent another guard holds, a guard changes nothing: the
+// agent keeps the stand its own task gave it.
+TEST_F(ProtectUnitTaskTest, AGuardAskedToDropAnAgentItDoesNotHoldChangesNothing) {
+    agentFor(UnitTypes::Terran_Command_Center, Position(300, 300));
+    agentFor(UnitTypes::Terran_Command_Center, Position(1500, 1500));
+    Agent* member = marine(600, 600);
+    start();
+    ProtectUnitTask::generate(environment.get());
+    ASSERT_EQ(guards().size(), 2u);
+    ProtectUnitTask* holder = guards()[0];
+    ProtectUnitTask* other = guards()[1];
+    give(member, holder);
+    EXPECT_EQ(other->removeAgent(member), 0);
+    EXPECT_EQ(member->mayRetreat, 0);
+    EXPECT_EQ(holder->agents.count(member), 1u);
+}
+
 TEST_F(ProtectUnitTaskTest, ABaseLostOrAGuardDeletedLeavesNoPointerBehind) {
     Agent* base = agentFor(UnitTypes::Terran_Command_Center, Position(300, 300));
     Agent* member = marine(600, 600);
