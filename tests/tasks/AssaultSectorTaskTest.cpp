@@ -7,6 +7,7 @@
 #include "market/MarketWorld.h"
 #include "market/TaskType.h"
 #include "tasks/military/AssaultSectorTask.h"
+#include "tasks/military/SquadTactics.h"
 #include "world/MapSector.h"
 #include "world/UnitValues.h"
 
@@ -198,6 +199,151 @@ TEST_F(AssaultSectorTaskTest, EnemyBunkersCountWithTheirMarinesAndWorkersATenth)
     EXPECT_DOUBLE_EQ(task->ownGroundHitPoints, 15 * UnitTypes::Terran_Marine.maxHitPoints());
 }
 
+// Near, fast, hard-hitting units first, weighed by the sector's air share;
+// flyers count twice.
+TEST_F(AssaultSectorTaskTest, TheAptitudeWeighsDistanceReachDamageWorthHealthAndSpeed) {
+    Agent* marine = place(UnitTypes::Terran_Marine, 1).front();
+    Agent* wraith = place(UnitTypes::Terran_Wraith, 1).front();
+    s.state(marine->unit).hitPoints = 20;
+    start();
+    MapSector* sector = sectorAt(40, 40);
+    sector->airFraction = 0.25;
+    const Position centre(sector->center);
+    for (Agent* agent : {marine, wraith}) {
+        const UnitType type = agent->unitType();
+        SCOPED_TRACE(type.getName());
+        const double air = 0.25, ground = 0.75;
+        double base = 100.0 / (agent->unit->getDistance(centre) + 1);
+        if (type.isFlyer()) base *= 2;
+        const double reach = type.airWeapon().maxRange() * air + type.groundWeapon().maxRange() * ground;
+        const double damage =
+            type.airWeapon().damageAmount() * air + type.groundWeapon().damageAmount() * ground;
+        const double expected =
+            base * reach * damage * typeValue(type) * woundFactor(agent->unit) * type.topSpeed();
+        EXPECT_DOUBLE_EQ(AssaultSectorTask::assaultAptitude(sector, agent, Positions::None), expected);
+        EXPECT_GT(expected, 0.0);
+    }
+}
+
+// The weakest ground fighter leads; at equal strength the slowest, then the
+// nearest to the centre, a later one winning at equal distance. Flyers and
+// the unarmed never lead. Base guards take the strongest instead.
+TEST(LeaderElectionTest, TheWeakestThenSlowestThenLaterGroundFighterLeads) {
+    struct Member {
+        UnitType type;
+        int hitPoints;
+        Position at;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Member> members;
+        SquadTactics::Lead::Type lead;
+        int leader;  // index into members
+    };
+    const UnitType marine = UnitTypes::Terran_Marine, vulture = UnitTypes::Terran_Vulture;
+    const Case cases[] = {
+        {"weakest", {{marine, 40, {500, 500}}, {marine, 20, {600, 500}}}, SquadTactics::Lead::Weakest, 1},
+        {"strongest for a guard",
+         {{marine, 40, {500, 500}}, {marine, 20, {600, 500}}},
+         SquadTactics::Lead::Strongest,
+         0},
+        {"slowest at equal strength",
+         {{vulture, 30, {500, 500}}, {marine, 30, {600, 500}}},
+         SquadTactics::Lead::Weakest,
+         1},
+        {"nearest the centre",
+         {{marine, 30, {500, 500}}, {marine, 30, {540, 500}}, {marine, 30, {700, 500}}},
+         SquadTactics::Lead::Weakest,
+         1},
+        {"the later of two as near",
+         {{marine, 30, {500, 500}}, {marine, 30, {600, 500}}},
+         SquadTactics::Lead::Weakest,
+         1},
+        {"no flyer, no medic",
+         {{UnitTypes::Terran_Wraith, 1, {500, 500}},
+          {UnitTypes::Terran_Medic, 1, {520, 500}},
+          {marine, 40, {540, 500}}},
+         SquadTactics::Lead::Weakest,
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MarketWorld w;
+        Agentset members;
+        std::vector<Agent*> made;
+        for (const Member& m : c.members) {
+            Agent* agent = w.agentFor(m.type, m.at);
+            w.s.state(agent->unit).hitPoints = m.hitPoints;
+            members.insert(agent);
+            made.push_back(agent);
+        }
+        EXPECT_EQ(SquadTactics::electLeader(members, SquadTactics::centreOf(members), c.lead),
+                  made[size_t(c.leader)]);
+    }
+}
+
+// The leader stays until it is lost, except that every 200 frames a group
+// with no target elects again.
+TEST_F(AssaultSectorTaskTest, TheLeaderIsElectedAgainEveryTwoHundredFramesWhileNoTargetIsNear) {
+    std::vector<Agent*> group = place(UnitTypes::Terran_Marine, 3);
+    start();
+    AssaultSectorTask* task = assaultBy(group);
+    s.setFrame(150);
+    task->evaluateStatus();
+    Agent* first = task->leader;
+    ASSERT_NE(first, nullptr);
+    Agent* other = first == group[0] ? group[1] : group[0];
+    s.state(other->unit).hitPoints = 1;
+    s.setFrame(199);
+    task->evaluateStatus();
+    EXPECT_EQ(task->leader, first);
+    s.setFrame(200);
+    task->evaluateStatus();
+    EXPECT_EQ(task->leader, other);
+}
+
+// Against the known enemies of the target's quadrant a group of fifteen
+// needs half again their hit points in damage, and half again their damage
+// in hit points; the enemy's flyer share, harmless memories included,
+// splits the group's damage between air and ground.
+TEST(AssaultReadinessTest, FifteenAttackWhenTheyOutclassTheKnownEnemyByHalfAgain) {
+    const double marineDamage = groundDamage(UnitTypes::Terran_Marine);
+    const double marineHp = UnitTypes::Terran_Marine.maxHitPoints();
+    // The most enemy Marines fifteen Marines outclass by half again.
+    int most = 0;
+    while (15 * marineDamage * 5 >= 1.5 * (most + 1) * marineHp &&
+           15 * marineHp >= 1.5 * (most + 1) * marineDamage * 5)
+        ++most;
+    ASSERT_GT(most, 0);
+    for (int enemies : {most, most + 1}) {
+        SCOPED_TRACE(enemies);
+        AssaultWorld w;
+        std::vector<Agent*> group = w.place(UnitTypes::Terran_Marine, 15);
+        w.place(UnitTypes::Terran_Marine, 15, 1200, 200);  // the home guard
+        for (int i = 0; i < enemies; ++i)
+            w.s.spawn(sim::Scenario::Enemy, UnitTypes::Terran_Marine,
+                      Position(1650 + (i % 10) * 20, 1650 + (i / 10) * 20));
+        w.start();
+        AssaultSectorTask* task = w.assaultBy(group);
+        task->evaluateStatus();
+        EXPECT_EQ(task->attackReady, enemies == most);
+    }
+
+    AssaultWorld w;
+    std::vector<Agent*> group = w.place(UnitTypes::Terran_Marine, 15);
+    w.s.spawn(sim::Scenario::Enemy, UnitTypes::Terran_Wraith, Position(1650, 1650));
+    w.s.spawn(sim::Scenario::Enemy, UnitTypes::Terran_Marine, Position(1700, 1650));
+    w.s.spawn(sim::Scenario::Enemy, UnitTypes::Terran_Supply_Depot, Position(1800, 1800));
+    w.start();
+    AssaultSectorTask* task = w.assaultBy(group);
+    task->evaluateStatus();
+    const double share = 1.0 / 3;
+    EXPECT_DOUBLE_EQ(task->ownAntiAir, share * 15 * airDamage(UnitTypes::Terran_Marine) * 5);
+    EXPECT_DOUBLE_EQ(task->ownAntiGround, (1 - share) * 15 * marineDamage * 5);
+    EXPECT_DOUBLE_EQ(task->enemyAirHitPoints, UnitTypes::Terran_Wraith.maxHitPoints());
+    EXPECT_DOUBLE_EQ(task->enemyGroundHitPoints, marineHp);
+}
+
 TEST_F(AssaultSectorTaskTest, OneMedicForEightMarines) {
     start();
     MapSector* sector = sectorAt(50, 50);
@@ -248,7 +394,8 @@ TEST(AssaultWallTest, AnAssaultThatNoAgentCanServeHoldsNoOtherBack) {
     s.revealMap();
     Environment environment;
     for (int i = 0; i < 4; ++i)
-        environment.addAgent(s.spawn(sim::Scenario::Self, UnitTypes::Terran_Marine, Position(200 + 24 * i, 200)));
+        environment.addAgent(
+            s.spawn(sim::Scenario::Self, UnitTypes::Terran_Marine, Position(200 + 24 * i, 200)));
     Unit* wraith = s.spawn(sim::Scenario::Self, UnitTypes::Terran_Wraith, Position(300, 300));
     environment.addAgent(wraith);
     environment.initialize();
