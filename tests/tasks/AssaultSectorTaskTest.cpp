@@ -344,6 +344,64 @@ TEST(AssaultReadinessTest, FifteenAttackWhenTheyOutclassTheKnownEnemyByHalfAgain
     EXPECT_DOUBLE_EQ(task->enemyGroundHitPoints, marineHp);
 }
 
+// Each member's turn by its distance from the gathering point, in engage
+// radii: Marines regroup beyond one, Medics beyond 0.3, sieged tanks pack up
+// beyond two; a group advances on its sector only when ready; a Wraith
+// takes on the target from anywhere.
+TEST(AssaultExecuteTest, MembersActByTheirDistanceFromTheGroupAndItsReadiness) {
+    struct Case {
+        const char* name;
+        UnitType type;
+        double radii;  // distance from the gathering point
+        bool withTarget, ready;
+        UnitCommandType expected;
+        bool toSector;  // a move on the sector rather than to the group
+    };
+    const UnitType marine = UnitTypes::Terran_Marine, medic = UnitTypes::Terran_Medic;
+    const UnitType sieged = UnitTypes::Terran_Siege_Tank_Siege_Mode;
+    const Case cases[] = {
+        {"marine beyond the radius regroups", marine, 1.3, false, true, UnitCommandTypes::Move, false},
+        {"marine near a waiting group holds", marine, 0.5, false, false, UnitCommandTypes::None, false},
+        {"marine near a ready group advances", marine, 0.5, false, true, UnitCommandTypes::Move, true},
+        {"medic beyond 0.3 regroups", medic, 0.5, true, true, UnitCommandTypes::Move, false},
+        {"medic within 0.3 stops to heal", medic, 0.15, true, true, UnitCommandTypes::Stop, false},
+        {"sieged tank within two radii stays", sieged, 1.5, false, false, UnitCommandTypes::None, false},
+        {"sieged tank beyond two radii packs up", sieged, 2.5, false, false, UnitCommandTypes::Unsiege, false},
+        {"wraith goes for the target from afar", UnitTypes::Terran_Wraith, 6, true, false,
+         UnitCommandTypes::Attack_Unit, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AssaultWorld w;
+        const Position gather(800, 1000);
+        const int radius = 200;
+        Agent* member = w.agentFor(c.type, gather + Position(int(c.radii * radius), 0));
+        if (c.type == sieged) w.s.state(member->unit).sieged = true;
+        Unit* enemy = w.s.spawn(sim::Scenario::Enemy, UnitTypes::Terran_Marine, Position(1900, 200));
+        w.start();
+        MapSector* sector = w.sectorAt(50, 50);
+        sector->danger = 10;
+        AssaultSectorTask* task = w.assault(sector);
+        AssaultWorld::give(member, task);
+        task->gatherPoint = gather;
+        task->engageRadius = radius;
+        task->target = c.withTarget ? enemy : nullptr;
+        task->attackReady = c.ready;
+        const size_t before = w.s.ordersOf(member->unit).size();
+        task->execute(member);
+        const auto orders = w.s.ordersOf(member->unit);
+        if (c.expected == UnitCommandTypes::None) {
+            EXPECT_EQ(orders.size(), before);
+            continue;
+        }
+        ASSERT_EQ(orders.size(), before + 1);
+        EXPECT_EQ(orders.back().command, c.expected);
+        if (c.expected == UnitCommandTypes::Move) {
+            EXPECT_EQ(orders.back().position, c.toSector ? Position(sector->center) : gather);
+        }
+    }
+}
+
 TEST_F(AssaultSectorTaskTest, OneMedicForEightMarines) {
     start();
     MapSector* sector = sectorAt(50, 50);
