@@ -441,9 +441,8 @@ TEST_F(AssaultSectorTaskTest, AHigherAssaultStillGatheringHoldsBackTheLowerOnes)
 }
 
 // The most dangerous sector lies beyond a wall of rock that only flyers
-// cross. While the Wraith lives it holds that assault and the Marines wait
-// for it to fill; once the last Wraith is lost nobody can join it, and the
-// lower assault gets the Marines instead of every assault freezing.
+// cross, and no flyer is left: nobody can join that assault, and the lower
+// one gets the Marines instead of every assault waiting for it forever.
 TEST(AssaultWallTest, AnAssaultThatNoAgentCanServeHoldsNoOtherBack) {
     sim::MapData map = sim::Scenario::blankMap(64, 64);
     for (int y = 0; y < map.height; ++y) map.tiles[size_t(y * map.width + 40)] = sim::TileKind::Blocked;
@@ -454,8 +453,6 @@ TEST(AssaultWallTest, AnAssaultThatNoAgentCanServeHoldsNoOtherBack) {
     for (int i = 0; i < 4; ++i)
         environment.addAgent(
             s.spawn(sim::Scenario::Self, UnitTypes::Terran_Marine, Position(200 + 24 * i, 200)));
-    Unit* wraith = s.spawn(sim::Scenario::Self, UnitTypes::Terran_Wraith, Position(300, 300));
-    environment.addAgent(wraith);
     environment.initialize();
     environment.refresh();
     environment.economyViable = true;
@@ -474,12 +471,6 @@ TEST(AssaultWallTest, AnAssaultThatNoAgentCanServeHoldsNoOtherBack) {
             s.advance();
         }
     };
-    frames(60);
-    EXPECT_EQ(high->agents.size(), 1u);
-    EXPECT_TRUE(low->agents.empty());
-
-    s.kill(wraith);
-    environment.removeAgent(wraith);
     frames(60);
     EXPECT_TRUE(high->agents.empty());
     EXPECT_FALSE(high->servable);

@@ -326,12 +326,18 @@ TEST_F(ResearchTaskTest, ARefusedResearchIsOrderedAnewAndStartsOnceTheMoneyComes
         market.process();
         s.advance();
     };
+    // The Academy's upgrade may be ordered beside it: follow the tech's task.
+    auto stimTask = [&]() -> ResearchTask* {
+        for (ResearchTask* task : research())
+            if (task->techType == TechTypes::Stim_Packs) return task;
+        return nullptr;
+    };
     frame();
-    ASSERT_EQ(research().size(), 1u);
-    const int first = research().front()->id;
+    ASSERT_NE(stimTask(), nullptr);
+    const int first = stimTask()->id;
     for (int i = 0; i < 4; ++i) frame();
-    ASSERT_EQ(research().size(), 1u);
-    EXPECT_NE(research().front()->id, first);
+    ASSERT_NE(stimTask(), nullptr);
+    EXPECT_NE(stimTask()->id, first);
 
     s.setResources(0, 500, 500);
     for (int i = 0; i < 4 && !academy->unit->isResearching(); ++i) frame();

@@ -99,20 +99,20 @@ TEST_F(TrainTest, EveryTrainPriorityIsSixtyWhenSupplyIsFull) {
 }
 
 // The needs behind the priorities, with 10 of 20 supply free (a share of
-// 10 / 12 for a unit of one supply): workers by the places still open, the
+// 10 / 12 for a unit of one supply, 10 / 14 for a Wraith's two): workers by the places still open, the
 // army by how far it lags 19 per worker behind 10 per attacker, less for a
 // type lost more than others, Medics by Marines beyond eight per Medic.
 TEST_F(TrainTest, PrioritiesFollowTheWorkerArmyAndMedicNeeds) {
-    place(UnitTypes::Terran_SCV, 10);
+    place(UnitTypes::Terran_SCV, 15);
     place(UnitTypes::Terran_Marine, 11);
     place(UnitTypes::Terran_Medic, 1);
     s.setSupply(0, 10, 20);
-    environment->wantedWorkers = 16;
+    environment->wantedWorkers = 21;
     environment->recordLoss(UnitTypes::Terran_Marine);
     environment->recordLoss(UnitTypes::Terran_Marine);
     environment->recordLoss(UnitTypes::Terran_SCV);
     const double share = 10.0 / 12;
-    const double lag = 19 * 10 - 10 * (10 + 11);  // workers are attackers too
+    const double lag = 19 * 15 - 10 * (15 + 11);  // workers are attackers too
     ASSERT_GT(lag, 0);
     struct Case {
         TrainTask* task;
@@ -121,7 +121,7 @@ TEST_F(TrainTest, PrioritiesFollowTheWorkerArmyAndMedicNeeds) {
     const Case cases[] = {
         {new TrainWorkerTask(environment.get()), share * 100 * 6},
         {new TrainMarineTask(environment.get()), share * 100 * lag * (3 - 2 + 20) / (3 + 20)},
-        {new TrainWraithTask(environment.get()), share * 100 * lag},
+        {new TrainWraithTask(environment.get()), 10.0 / 14 * 100 * lag},
         {new TrainMedicTask(environment.get()), share * 1000 * (11 - 8)},
     };
     for (const Case& c : cases) {
