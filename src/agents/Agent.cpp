@@ -115,7 +115,8 @@ void Agent::drawGuardedUnit(const ProtectUnitTask& guard) const {
     const UnitType type = guarded->getType();
     const Position at = unit->getPosition();
     Broodwar->drawBox(CoordinateType::Map, there.x() - type.dimensionLeft() - GuardMargin,
-                      there.y() - type.dimensionUp() - GuardMargin, there.x() + type.dimensionRight() + GuardMargin,
+                      there.y() - type.dimensionUp() - GuardMargin,
+                      there.x() + type.dimensionRight() + GuardMargin,
                       there.y() + type.dimensionDown() + GuardMargin, Colors::Blue);
     Broodwar->drawLine(CoordinateType::Map, at.x(), at.y(), there.x(), there.y(), Colors::Blue);
 }
@@ -125,14 +126,16 @@ void Agent::drawGuardedUnit(const ProtectUnitTask& guard) const {
 // points against the enemy's damage.
 void Agent::drawAssaultLines(const AssaultSectorTask& assault, int& line) const {
     Broodwar->drawTextScreen(5, 10 * (++line), "Assault readiness: %d", assault.attackReady ? 1 : 0);
-    Broodwar->drawTextScreen(5, 10 * (++line), "Minimum Attack Ground Strength: %0.3f, Ground Strength: %0.3f",
+    Broodwar->drawTextScreen(5, 10 * (++line),
+                             "Minimum Attack Ground Strength: %0.3f, Ground Strength: %0.3f",
                              assault.enemyGroundHitPoints, assault.ownAntiGround);
     Broodwar->drawTextScreen(5, 10 * (++line), "Minimum Attack Air Strength: %0.3f, Air Strength: %0.3f",
                              assault.enemyAirHitPoints, assault.ownAntiAir);
     Broodwar->drawTextScreen(5, 10 * (++line),
                              "Minimum Defense Ground Strength: %0.3f, Enemy Ground Strength: %0.3f",
                              assault.ownGroundHitPoints, assault.enemyAntiGround);
-    Broodwar->drawTextScreen(5, 10 * (++line), "Minimum Defense Air Strength: %0.3f, Enemy Air Strength: %0.3f",
+    Broodwar->drawTextScreen(5, 10 * (++line),
+                             "Minimum Defense Air Strength: %0.3f, Enemy Air Strength: %0.3f",
                              assault.ownAirHitPoints, assault.enemyAntiAir);
 }
 

@@ -212,7 +212,8 @@ TEST(AdjuntantCycleTest, ARealTaskIsEvaluatedAfterItsAssignmentAndActsOnTheFrame
     world.s.setResources(0, 500, 0);
     Agent* barracks = world.agentFor(UnitTypes::Terran_Barracks, Position(400, 400));
     world.s.setSupply(0, 0, 20);
-    Adjuntant adjuntant(world.environment.get(), nullptr, {{"Generate TrainMarineTask", TrainMarineTask::generate}});
+    Adjuntant adjuntant(world.environment.get(), nullptr,
+                        {{"Generate TrainMarineTask", TrainMarineTask::generate}});
     world.environment->initialize();
     world.s.setFrame(300);
     world.environment->refresh();

@@ -11,8 +11,8 @@
 #include "market/Task.h"
 #include "market/TaskType.h"
 #include "module/QuorbitalAIModule.h"
-#include "tasks/economy/ResearchTask.h"
 #include "scenario/Scenario.h"
+#include "tasks/economy/ResearchTask.h"
 #include "world/Environment.h"
 
 namespace {

@@ -348,7 +348,9 @@ TEST(AddonFollowTest, TheTaskFollowsItsAddonToTheEndAndAnAddonLostIsNoSuccess) {
          },
          TaskStatus::Failed, "Addon lost."},
         {"passed to another player",
-         [](AddonWorld& w, Agent*, Unit* shop) { w.s.engine().changeOwner(w.s.state(shop), w.s.neutralId()); },
+         [](AddonWorld& w, Agent*, Unit* shop) {
+             w.s.engine().changeOwner(w.s.state(shop), w.s.neutralId());
+         },
          TaskStatus::Failed, "Addon lost."},
     };
     for (const Case& c : cases) {

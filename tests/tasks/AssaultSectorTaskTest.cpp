@@ -366,7 +366,8 @@ TEST(AssaultExecuteTest, MembersActByTheirDistanceFromTheGroupAndItsReadiness) {
         {"medic beyond 0.3 regroups", medic, 0.5, true, true, UnitCommandTypes::Move, false},
         {"medic within 0.3 stops to heal", medic, 0.15, true, true, UnitCommandTypes::Stop, false},
         {"sieged tank within two radii stays", sieged, 1.5, false, false, UnitCommandTypes::None, false},
-        {"sieged tank beyond two radii packs up", sieged, 2.5, false, false, UnitCommandTypes::Unsiege, false},
+        {"sieged tank beyond two radii packs up", sieged, 2.5, false, false, UnitCommandTypes::Unsiege,
+         false},
         {"wraith goes for the target from afar", UnitTypes::Terran_Wraith, 6, true, false,
          UnitCommandTypes::Attack_Unit, false},
     };

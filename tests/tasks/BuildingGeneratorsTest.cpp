@@ -147,10 +147,12 @@ TEST_F(BuildingGeneratorsTest, NoFactoryPastThreeAndNoStarportPastSix) {
         bool creates;
     };
     const Case cases[] = {
-        {"two Factories", UnitTypes::Terran_Factory, 2, BuildFactoryTask::generate, TaskType::BuildFactory, true},
-        {"three Factories", UnitTypes::Terran_Factory, 3, BuildFactoryTask::generate, TaskType::BuildFactory, false},
-        {"five Starports", UnitTypes::Terran_Starport, 5, BuildStarportTask::generate, TaskType::BuildStarport,
+        {"two Factories", UnitTypes::Terran_Factory, 2, BuildFactoryTask::generate, TaskType::BuildFactory,
          true},
+        {"three Factories", UnitTypes::Terran_Factory, 3, BuildFactoryTask::generate, TaskType::BuildFactory,
+         false},
+        {"five Starports", UnitTypes::Terran_Starport, 5, BuildStarportTask::generate,
+         TaskType::BuildStarport, true},
         {"six Starports", UnitTypes::Terran_Starport, 6, BuildStarportTask::generate, TaskType::BuildStarport,
          false},
     };

@@ -120,7 +120,7 @@ TEST_F(TrainTest, PrioritiesFollowTheWorkerArmyAndMedicNeeds) {
     };
     const Case cases[] = {
         {new TrainWorkerTask(environment.get()), share * 100 * 6},
-        {new TrainMarineTask(environment.get()), share * 100 * lag * (3 - 2 + 20) / (3 + 20)},
+        {new TrainMarineTask(environment.get()), share * 100 * lag*(3 - 2 + 20) / (3 + 20)},
         {new TrainWraithTask(environment.get()), 10.0 / 14 * 100 * lag},
         {new TrainMedicTask(environment.get()), share * 1000 * (11 - 8)},
     };

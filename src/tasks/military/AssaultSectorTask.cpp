@@ -208,7 +208,8 @@ void AssaultSectorTask::evaluate() {
         attackReady = false;
         // Asked on the task's rhythm only: with nobody fit the answer means
         // a walk over every agent.
-        if ((Broodwar->getFrameCount() - createdFrame) % ServableCheckFrames == 0) servable = anyAttackerFit();
+        if ((Broodwar->getFrameCount() - createdFrame) % ServableCheckFrames == 0)
+            servable = anyAttackerFit();
         return;
     }
     servable = true;
