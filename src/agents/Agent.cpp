@@ -4,6 +4,9 @@
 #include <cstddef>
 
 #include "market/Task.h"
+#include "market/TaskType.h"
+#include "tasks/military/AssaultSectorTask.h"
+#include "tasks/military/ProtectUnitTask.h"
 #include "world/Environment.h"
 #include "world/MapSector.h"
 #include "world/UnitValues.h"
@@ -14,6 +17,12 @@ namespace {
 
 // What the own side loses in a sector for each of its units lost there.
 const double LossPenalty = 50.0;
+// Half the side of the mark on a sector's centre, in pixels.
+const int CentreMark = 5;
+// A sector's side, in pixels.
+const int SectorPixels = 10 * TILE_SIZE;
+// How far the box around a guarded unit stands off its edges, in pixels.
+const int GuardMargin = 8;
 
 }  // namespace
 
@@ -81,14 +90,67 @@ void Agent::release() {
 }
 
 void Agent::drawStatus(int& line) {
-    if (!unit->isSelected()) return;
-    if (task) {
+    const bool selected = unit->isSelected();
+    if (selected && task) {
         Broodwar->drawTextScreen(5, 10 * (line + 1), "Agent '%s': task = %s, aptitude = %0.3f, held time %d",
                                  unit->getType().getName().c_str(), task->name.c_str(),
                                  task->computeAptitude(this), heldTime);
     }
-    // The protect and assault tasks add their own markers here once they exist.
-    ++line;
+    if (selected) ++line;
+    if (!task) return;
+    if (task->hasType(TaskType::ProtectUnit)) {
+        drawGuardedUnit(static_cast<const ProtectUnitTask&>(*task));
+    } else if (task->hasType(TaskType::AssaultSector)) {
+        const AssaultSectorTask& assault = static_cast<const AssaultSectorTask&>(*task);
+        if (selected) drawAssaultLines(assault, line);
+        drawSector(assault.sector, Colors::Red);
+    }
+}
+
+// A box around the guarded unit and a line from this member to it.
+void Agent::drawGuardedUnit(const ProtectUnitTask& guard) const {
+    if (!guard.protectedAgent) return;
+    Unit* guarded = guard.protectedAgent->unit;
+    const Position there = guarded->getPosition();
+    const UnitType type = guarded->getType();
+    const Position at = unit->getPosition();
+    Broodwar->drawBox(CoordinateType::Map, there.x() - type.dimensionLeft() - GuardMargin,
+                      there.y() - type.dimensionUp() - GuardMargin,
+                      there.x() + type.dimensionRight() + GuardMargin,
+                      there.y() + type.dimensionDown() + GuardMargin, Colors::Blue);
+    Broodwar->drawLine(CoordinateType::Map, at.x(), at.y(), there.x(), there.y(), Colors::Blue);
+}
+
+// Each threshold beside what it is compared with: the attack needs the
+// group's damage against the enemy's hit points, the defence the group's hit
+// points against the enemy's damage.
+void Agent::drawAssaultLines(const AssaultSectorTask& assault, int& line) const {
+    Broodwar->drawTextScreen(5, 10 * (++line), "Assault readiness: %d", assault.attackReady ? 1 : 0);
+    Broodwar->drawTextScreen(5, 10 * (++line),
+                             "Minimum Attack Ground Strength: %0.3f, Ground Strength: %0.3f",
+                             assault.enemyGroundHitPoints, assault.ownAntiGround);
+    Broodwar->drawTextScreen(5, 10 * (++line), "Minimum Attack Air Strength: %0.3f, Air Strength: %0.3f",
+                             assault.enemyAirHitPoints, assault.ownAntiAir);
+    Broodwar->drawTextScreen(5, 10 * (++line),
+                             "Minimum Defense Ground Strength: %0.3f, Enemy Ground Strength: %0.3f",
+                             assault.ownGroundHitPoints, assault.enemyAntiGround);
+    Broodwar->drawTextScreen(5, 10 * (++line),
+                             "Minimum Defense Air Strength: %0.3f, Enemy Air Strength: %0.3f",
+                             assault.ownAirHitPoints, assault.enemyAntiAir);
+}
+
+void Agent::drawSector(const MapSector* sector, Color color) const {
+    const bool hasCentre = sector->center != TilePositions::None;
+    const Position at = unit->getPosition();
+    const Position corner(sector->topLeft);
+    const Position centre =
+        hasCentre ? Position(sector->center) : corner + Position(SectorPixels / 2, SectorPixels / 2);
+    Broodwar->drawLine(CoordinateType::Map, at.x(), at.y(), centre.x(), centre.y(), color);
+    if (hasCentre)
+        Broodwar->drawBox(CoordinateType::Map, centre.x() - CentreMark, centre.y() - CentreMark,
+                          centre.x() + CentreMark, centre.y() + CentreMark, color);
+    Broodwar->drawBox(CoordinateType::Map, corner.x(), corner.y(), corner.x() + SectorPixels,
+                      corner.y() + SectorPixels, color);
 }
 
 bool Agent::isUsable() const {

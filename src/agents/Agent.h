@@ -4,8 +4,10 @@
 #include "BWAPI.h"
 #include "agents/AgentType.h"
 
+class AssaultSectorTask;
 class Environment;
 class MapSector;
+class ProtectUnitTask;
 class Task;
 
 // One own unit in the task market. The agent links the unit to the task it
@@ -26,7 +28,10 @@ public:
     // protect task that guards it, counts the loss and leaves its sector.
     // The same for every kind of agent, so not virtual.
     void release();
-    // Screen lines about a selected unit; advances the line counter.
+    // Screen lines about a selected unit; advances the line counter. A
+    // guard marks the unit it guards and an assault its sector, selected or
+    // not; a selected assault member also shows its group's readiness and
+    // strengths.
     virtual void drawStatus(int& line);
 
     // One frame: reflexes first, then the task on the agent's turn.
@@ -80,6 +85,11 @@ public:
     // Scratch value of the assignment: the aptitude for the task being assigned.
     double aptitude;
 
+protected:
+    // A line from the unit to the sector's centre (its middle when it has no
+    // ground), a mark on the centre and a box over the sector.
+    void drawSector(const MapSector* sector, BWAPI::Color color) const;
+
 private:
     // Not copyable: the Environment owns each agent, and tasks and sectors point at it.
     Agent(const Agent&);
@@ -95,6 +105,8 @@ private:
     mutable int keptSerial;
 
     BWAPI::Unitset enemiesAmong(const BWAPI::Unitset& units) const;
+    void drawGuardedUnit(const ProtectUnitTask& guard) const;
+    void drawAssaultLines(const AssaultSectorTask& assault, int& line) const;
     // Picks from the units the one of highest threat, if above `best`.
     void considerTargets(const BWAPI::Unitset& units, bool onlyDangerous, bool wantFlying, BWAPI::Unit*& best,
                          double& bestValue) const;

@@ -12,15 +12,6 @@
 
 using namespace BWAPI;
 
-namespace {
-
-// Half the side of the marker on a sector's centre, in pixels.
-const int CentreMarker = 5;
-// A sector's side, in pixels.
-const int SectorPixels = 10 * TILE_SIZE;
-
-}  // namespace
-
 ExplorerAgent::ExplorerAgent(BWAPI::Unit* unit, Environment* environment) : Agent(unit, environment) {
     types.insert(AgentType::Explorer);
 }
@@ -57,19 +48,9 @@ void ExplorerAgent::drawStatus(int& line) {
         drawExploration(static_cast<const ExploreSectorTask&>(*task));
 }
 
-// The line ends on the sector's centre, or on its middle when it has no ground.
+// A ring around the explorer, then the sector's marks.
 void ExplorerAgent::drawExploration(const ExploreSectorTask& exploration) const {
-    const MapSector* sector = exploration.sector;
-    const bool hasCentre = sector->center != TilePositions::None;
     const Position at = unit->getPosition();
-    const Position corner(sector->topLeft);
-    const Position centre = hasCentre ? Position(sector->center)
-                                      : corner + Position(SectorPixels / 2, SectorPixels / 2);
     Broodwar->drawCircle(CoordinateType::Map, at.x(), at.y(), unit->getType().dimensionRight(), Colors::Green);
-    Broodwar->drawLine(CoordinateType::Map, at.x(), at.y(), centre.x(), centre.y(), Colors::Green);
-    if (hasCentre)
-        Broodwar->drawBox(CoordinateType::Map, centre.x() - CentreMarker, centre.y() - CentreMarker,
-                          centre.x() + CentreMarker, centre.y() + CentreMarker, Colors::Green);
-    Broodwar->drawBox(CoordinateType::Map, corner.x(), corner.y(), corner.x() + SectorPixels,
-                      corner.y() + SectorPixels, Colors::Green);
+    drawSector(exploration.sector, Colors::Green);
 }

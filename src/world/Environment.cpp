@@ -356,6 +356,15 @@ bool Environment::isTargeted(Unit* unit, int taskType) const {
     return found != targetedBy.end() && found->second.count(taskType) > 0;
 }
 
+// --- Refused add-on orders ---
+
+void Environment::noteAddonRefused(Unit* building, int frame) { addonRefusals[building] = frame; }
+
+bool Environment::addonRefusedSince(Unit* building, int frame) const {
+    UnitFrameMap::const_iterator found = addonRefusals.find(building);
+    return found != addonRefusals.end() && found->second >= frame;
+}
+
 // --- Sites ---
 
 void Environment::reserveSite(BuildSite* site) {

@@ -31,6 +31,7 @@ public:
     typedef std::map<BWAPI::UnitType, int> LossMap;
     typedef std::vector<BuildSite*> BuildSiteList;
     typedef std::map<BWAPI::Unit*, std::set<int>, BWAPI::IdLess> TargetMap;
+    typedef std::map<BWAPI::Unit*, int, BWAPI::IdLess> UnitFrameMap;
 
     // Takes the own player from the running game.
     Environment();
@@ -97,6 +98,11 @@ public:
     // The unit's entry stays, possibly empty.
     void removeTarget(BWAPI::Unit* unit, int taskType);
     bool isTargeted(BWAPI::Unit* unit, int taskType) const;
+
+    // --- Buildings where the host refused an add-on order, with the frame of the last refusal ---
+    void noteAddonRefused(BWAPI::Unit* building, int frame);
+    // Whether an add-on order was refused at the building on the frame or later.
+    bool addonRefusedSince(BWAPI::Unit* building, int frame) const;
 
     // --- Claimed building sites, in claim order ---
     // Claiming a site twice keeps one entry.
@@ -192,6 +198,7 @@ public:
     int totalLostUnits;
     BuildSiteList reservedSites;
     TargetMap targetedBy;
+    UnitFrameMap addonRefusals;
     // The id of the next task.
     int taskCounter;
     // Whether the player can still produce and still fight; when both are

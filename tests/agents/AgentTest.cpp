@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "agents/Agent.h"
 #include "market/MarketWorld.h"
 #include "tasks/economy/BuildSupplyTask.h"
 #include "tasks/economy/RecollectMinTask.h"
+#include "tasks/military/AssaultSectorTask.h"
+#include "tasks/military/ProtectUnitTask.h"
 #include "world/MapSector.h"
 
 namespace {
@@ -394,6 +397,88 @@ TEST_F(AgentTest, AWorkerMarksTheSiteItBuildsOnOrTheResourceItGathers) {
     EXPECT_EQ(markers(s, sim::DrawShape::Circle)[0].x2, UnitTypes::Resource_Mineral_Field.dimensionRight());
     EXPECT_EQ(markers(s, sim::DrawShape::Line).size(), 1u);
     EXPECT_TRUE(markers(s, sim::DrawShape::Box).empty());
+}
+
+// Screen lines in drawing order.
+std::vector<std::string> screenLines(sim::Scenario& s) {
+    std::vector<std::string> found;
+    for (const sim::DrawRecord& d : s.drawings(0))
+        if (d.coordinates == CoordinateType::Screen) found.push_back(d.text);
+    return found;
+}
+
+// A selected assault member shows its group's readiness and strengths under
+// its own line; selected or not it marks the sector (a box over it, another
+// on its centre, a line to it).
+TEST_F(AgentTest, AnAssaultMemberShowsItsGroupsFiguresAndMarksTheSector) {
+    environment->initialize();
+    Agent* member = marine(300, 300);
+    MapSector* sector = environment->sectorAt(TilePosition(30, 40));
+    auto* assault = new AssaultSectorTask(sector, environment.get());
+    environment->addTask(assault);
+    give(member, assault);
+    assault->attackReady = true;
+    assault->enemyGroundHitPoints = 1;
+    assault->ownAntiGround = 2;
+    assault->enemyAirHitPoints = 3;
+    assault->ownAntiAir = 4;
+    assault->ownGroundHitPoints = 5;
+    assault->enemyAntiGround = 6;
+    assault->ownAirHitPoints = 7.5;
+    assault->enemyAntiAir = 8;
+    for (bool selected : {true, false}) {
+        SCOPED_TRACE(selected ? "selected" : "not selected");
+        s.state(member->unit).selected = selected;
+        s.advance();
+        int line = 2;
+        member->drawStatus(line);
+        if (selected) {
+            EXPECT_EQ(line, 8);
+            const std::vector<std::string> lines = screenLines(s);
+            ASSERT_EQ(lines.size(), 6u);
+            EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()),
+                      (std::vector<std::string>{
+                          "Assault readiness: 1",
+                          "Minimum Attack Ground Strength: 1.000, Ground Strength: 2.000",
+                          "Minimum Attack Air Strength: 3.000, Air Strength: 4.000",
+                          "Minimum Defense Ground Strength: 5.000, Enemy Ground Strength: 6.000",
+                          "Minimum Defense Air Strength: 7.500, Enemy Air Strength: 8.000",
+                      }));
+            EXPECT_EQ(s.drawings(0)[5].y1, 80);  // the sixth line under the two before
+        } else {
+            EXPECT_EQ(line, 2);
+            EXPECT_TRUE(screenLines(s).empty());
+        }
+        const std::vector<sim::DrawRecord> boxes = markers(s, sim::DrawShape::Box);
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(boxes[1].x1, 30 * 32);
+        EXPECT_EQ(boxes[1].y2, 50 * 32);
+        ASSERT_EQ(markers(s, sim::DrawShape::Line).size(), 1u);
+        EXPECT_EQ(markers(s, sim::DrawShape::Line)[0].x2, Position(sector->center).x());
+    }
+}
+
+// A guard's member marks the base it guards, selected or not.
+TEST_F(AgentTest, AGuardsMemberMarksTheGuardedBase) {
+    Agent* base = agentFor(UnitTypes::Terran_Command_Center, Position(400, 400));
+    Agent* member = marine(700, 400);
+    auto* guard = new ProtectUnitTask(base, environment.get());
+    environment->addTask(guard);
+    give(member, guard);
+    s.advance();
+    int line = 0;
+    member->drawStatus(line);
+    EXPECT_EQ(line, 0);
+    const std::vector<sim::DrawRecord> boxes = markers(s, sim::DrawShape::Box);
+    ASSERT_EQ(boxes.size(), 1u);
+    const UnitType cc = UnitTypes::Terran_Command_Center;
+    EXPECT_LT(boxes[0].x1, 400 - cc.dimensionLeft());
+    EXPECT_GT(boxes[0].x2, 400 + cc.dimensionRight());
+    EXPECT_LT(boxes[0].y1, 400 - cc.dimensionUp());
+    EXPECT_GT(boxes[0].y2, 400 + cc.dimensionDown());
+    ASSERT_EQ(markers(s, sim::DrawShape::Line).size(), 1u);
+    EXPECT_EQ(markers(s, sim::DrawShape::Line)[0].x1, 700);
+    EXPECT_EQ(markers(s, sim::DrawShape::Line)[0].x2, 400);
 }
 
 }  // namespace

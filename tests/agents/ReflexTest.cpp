@@ -142,4 +142,24 @@ TEST_F(ReflexTest, CargoGoesToTheNearestReachableBase) {
     EXPECT_NE(s.ordersOf(worker->unit).back().target, far->unit->getID());
 }
 
+// The nearest base stands beyond a wall of rock: the cargo goes to the
+// farther one that the worker can walk to.
+TEST(ReflexWallTest, CargoSkipsANearerBaseBeyondAWall) {
+    sim::MapData map = sim::Scenario::blankMap(64, 64);
+    for (int y = 0; y < map.height; ++y) map.tiles[size_t(y * map.width + 30)] = sim::TileKind::Blocked;
+    sim::Scenario s(map);
+    s.makeCurrent();
+    s.revealMap();
+    Environment environment;
+    Unit* beyond = s.spawn(sim::Scenario::Self, UnitTypes::Terran_Command_Center, Position(33 * 32, 400));
+    Unit* reachable = s.spawn(sim::Scenario::Self, UnitTypes::Terran_Command_Center, Position(6 * 32, 400));
+    Unit* worker = s.spawn(sim::Scenario::Self, UnitTypes::Terran_SCV, Position(26 * 32, 400));
+    for (Unit* unit : {beyond, reachable, worker}) environment.addAgent(unit);
+    s.state(worker).carryingMinerals = true;
+    ASSERT_LT(worker->getDistance(beyond), worker->getDistance(reachable));
+    environment.agentOf(worker)->step();
+    ASSERT_EQ(s.ordersOf(worker).size(), 1u);
+    EXPECT_EQ(s.ordersOf(worker).back().target, reachable->getID());
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "market/Adjuntant.h"
 #include "market/MarketWorld.h"
+#include "tasks/economy/TrainMarineTask.h"
 
 namespace {
 
@@ -199,6 +200,34 @@ TEST(AdjuntantCycleTest, ATaskGeneratedThisFrameIsRankedAssignedEvaluatedAndExec
     EXPECT_TRUE(made->canExecute);
     EXPECT_EQ(made->executionFrames(), std::vector<int>{300});
     EXPECT_NE(adjuntant.getProfiler().findTimer("Generate ScriptedTask"), nullptr);
+}
+
+// With a real family: the Marine's task, made on the first frame, wants its
+// building from its first evaluation on. On the second frame it is handed
+// the Barracks and only then evaluated, so it finds its building and the
+// Barracks trains in that same frame.
+TEST(AdjuntantCycleTest, ARealTaskIsEvaluatedAfterItsAssignmentAndActsOnTheFrameItGetsItsBuilding) {
+    MarketWorld world;
+    world.s.revealMap();
+    world.s.setResources(0, 500, 0);
+    Agent* barracks = world.agentFor(UnitTypes::Terran_Barracks, Position(400, 400));
+    world.s.setSupply(0, 0, 20);
+    Adjuntant adjuntant(world.environment.get(), nullptr,
+                        {{"Generate TrainMarineTask", TrainMarineTask::generate}});
+    world.environment->initialize();
+    world.s.setFrame(300);
+    world.environment->refresh();
+    adjuntant.process();
+    EXPECT_EQ(barracks->task, nullptr);
+    EXPECT_TRUE(world.s.ordersOf(barracks->unit).empty());
+    world.s.setFrame(301);
+    world.environment->refresh();
+    adjuntant.process();
+    ASSERT_NE(barracks->task, nullptr);
+    EXPECT_EQ(barracks->task->message, "No issues.");
+    ASSERT_EQ(world.s.ordersOf(barracks->unit).size(), 2u);  // the order and its rally point
+    EXPECT_EQ(world.s.ordersOf(barracks->unit)[0].command, UnitCommandTypes::Train);
+    EXPECT_TRUE(world.s.ordersOf(barracks->unit)[0].accepted);
 }
 
 }  // namespace

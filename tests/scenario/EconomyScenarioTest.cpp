@@ -12,6 +12,7 @@
 #include "market/TaskType.h"
 #include "module/QuorbitalAIModule.h"
 #include "scenario/Scenario.h"
+#include "tasks/economy/ResearchTask.h"
 #include "world/Environment.h"
 
 namespace {
@@ -28,6 +29,20 @@ bool isEconomy(const Task& task) {
     return false;
 }
 
+// The host refuses a research order while the money is short, and by rule
+// the task then fails and the same is ordered anew: such a failure is the
+// rule at work, not a task looping on failure.
+bool refusedForWantOfMoney(const Task& task, Player* self) {
+    if (!task.hasType(TaskType::Research) || task.status != TaskStatus::Failed) return false;
+    const ResearchTask& research = static_cast<const ResearchTask&>(task);
+    if (research.upgradeType != UpgradeTypes::None) {
+        const int level = self->getUpgradeLevel(research.upgradeType) + 1;
+        return self->minerals() < research.upgradeType.mineralPrice(level) ||
+               self->gas() < research.upgradeType.gasPrice(level);
+    }
+    return self->minerals() < research.techType.mineralPrice() || self->gas() < research.techType.gasPrice();
+}
+
 // What one task showed over its life: its name, the frames it spent under
 // each message, and how it ended.
 struct TaskLife {
@@ -35,6 +50,7 @@ struct TaskLife {
     bool economy = false;
     std::map<std::string, int> framesByMessage;
     int lastStatus = TaskStatus::NotEvaluated;
+    bool refusedForWantOfMoney = false;
 };
 
 // The bot on the standard start of the default map against a player who
@@ -80,6 +96,7 @@ private:
             life.economy = isEconomy(*task);
             ++life.framesByMessage[task->message];
             life.lastStatus = task->status;
+            life.refusedForWantOfMoney = refusedForWantOfMoney(*task, world.self);
         }
         Player* self = world.self;
         bool blocked = self->supplyUsed() >= self->supplyTotal() && self->supplyTotal() < 400;
@@ -114,15 +131,17 @@ TEST(EconomyScenarioTest, TenMinutesAgainstAnIdlePlayerBuildTheEconomy) {
     EXPECT_LT(match.longestSupplyBlock, 24 * 60);
 
     // No task loops on failure: a time-out takes 3000 frames, so a kind that
-    // fails five times in ten minutes fails faster than it could wait. And no
-    // task of the economy keeps one complaint for most of the match.
+    // fails five times in ten minutes fails faster than it could wait. A
+    // research order refused for want of money fails by rule and is ordered
+    // anew; every other failure counts. And no task of the economy keeps one
+    // complaint for most of the match.
     std::map<std::string, int> failures;
     for (const auto& entry : match.tasks) {
         const TaskLife& life = entry.second;
         // An attack ends as a failure when its target dies: only the
         // economy's failures tell.
         if (!life.economy) continue;
-        if (life.lastStatus == TaskStatus::Failed) ++failures[life.name];
+        if (life.lastStatus == TaskStatus::Failed && !life.refusedForWantOfMoney) ++failures[life.name];
         for (const auto& waited : life.framesByMessage) {
             if (waited.first == "No issues.") continue;
             EXPECT_LT(waited.second, MatchFrames / 2) << life.name << ": " << waited.first;

@@ -281,16 +281,78 @@ TEST_F(AddonBuildTaskTest, ARefusedOrderFailsTheTask) {
     EXPECT_EQ(task->status, TaskStatus::Failed);
 }
 
-// Once the add-on stands the task orders nothing more; it ends with the add-on.
-TEST(AddonFollowTest, TheTaskFollowsItsAddonToTheEndAndADestroyedAddonIsNoSuccess) {
+// A Marine idles on the Factory's add-on place: the host refuses the order.
+// The Factory then rests from add-on tasks for a while, so that its other
+// work gets it, instead of a new task taking it again every frame; once the
+// place is clear and the rest over, it gets its Machine Shop.
+TEST_F(AddonBuildTaskTest, ABuildingWhoseAddonOrderWasRefusedRestsFromAddonTasksForAWhile) {
+    Agent* factory = place(UnitTypes::Terran_Factory);
+    const TilePosition tile = factory->unit->getTilePosition();
+    const Position spot((tile.x() + 5) * 32, (tile.y() + 2) * 32);  // the Machine Shop's middle
+    Unit* blocker = s.spawn(0, UnitTypes::Terran_Marine, spot);
+    s.setResources(0, 500, 500);
+    Adjuntant market(environment.get(), nullptr,
+                     {{"Generate AddonBuildMachineShopTask", AddonBuildMachineShopTask::generate}});
+    auto refusedOrders = [&] {
+        int refused = 0;
+        for (const sim::OrderRecord& order : s.ordersOf(factory->unit))
+            if (order.command == UnitCommandTypes::Build_Addon && !order.accepted) ++refused;
+        return refused;
+    };
+    auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            s.advance();
+            environment->refresh();
+            market.process();
+        }
+    };
+    frames(100);
+    EXPECT_EQ(refusedOrders(), 1);
+    EXPECT_EQ(factory->task, nullptr);
+    EXPECT_EQ(live(TaskType::AddonBuildMachineShop), 0u);
+    auto* task = addTask<AddonBuildMachineShopTask>();
+    EXPECT_DOUBLE_EQ(task->computeAptitude(factory), -1.0);
+    removeTask(task);
+
+    s.kill(blocker);
+    frames(200);
+    Unit* shop = factory->unit->getAddon();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getType(), UnitTypes::Terran_Machine_Shop);
+    EXPECT_EQ(refusedOrders(), 1);
+}
+
+// Once the add-on stands the task orders nothing more; it ends with the
+// add-on, and fails when the add-on is no longer ours to finish.
+TEST(AddonFollowTest, TheTaskFollowsItsAddonToTheEndAndAnAddonLostIsNoSuccess) {
     struct Case {
         const char* name;
-        bool destroyed;
+        void (*change)(AddonWorld&, Agent* factory, Unit* shop);
         int status;
         const char* message;
     };
-    const Case cases[] = {{"finished", false, TaskStatus::Completed, "Finished."},
-                          {"destroyed", true, TaskStatus::Failed, "Addon doesn't exist."}};
+    const Case cases[] = {
+        {"finished",
+         [](AddonWorld& w, Agent*, Unit* shop) {
+             w.s.state(shop).remainingBuildTime = 0;
+             w.s.state(shop).completed = true;
+         },
+         TaskStatus::Completed, "Finished."},
+        {"destroyed", [](AddonWorld& w, Agent*, Unit* shop) { w.s.kill(shop); }, TaskStatus::Failed,
+         "Addon doesn't exist."},
+        {"its Factory destroyed",
+         [](AddonWorld& w, Agent* factory, Unit*) {
+             Unit* lost = factory->unit;
+             w.s.kill(lost);
+             w.environment->removeAgent(lost);
+         },
+         TaskStatus::Failed, "Addon lost."},
+        {"passed to another player",
+         [](AddonWorld& w, Agent*, Unit* shop) {
+             w.s.engine().changeOwner(w.s.state(shop), w.s.neutralId());
+         },
+         TaskStatus::Failed, "Addon lost."},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AddonWorld w;
@@ -307,16 +369,42 @@ TEST(AddonFollowTest, TheTaskFollowsItsAddonToTheEndAndADestroyedAddonIsNoSucces
         EXPECT_TRUE(task->execute(factory));
         EXPECT_TRUE(w.s.ordersOf(factory->unit).empty());
 
-        if (c.destroyed) {
-            w.s.kill(shop);
-        } else {
-            w.s.state(shop).remainingBuildTime = 0;
-            w.s.state(shop).completed = true;
-        }
+        c.change(w, factory, shop);
         task->evaluateStatus();
         EXPECT_EQ(task->status, c.status);
         EXPECT_EQ(task->message, c.message);
     }
+}
+
+// A Factory dies while its Machine Shop is being built; the half-built shop
+// stays behind. The next Factory still gets a Machine Shop of its own
+// instead of being held by the old task for the rest of the game.
+TEST_F(AddonBuildTaskTest, AnAddonLeftByADestroyedBuildingLocksNoOtherBuilding) {
+    Agent* first = place(UnitTypes::Terran_Factory);
+    s.setResources(0, 500, 500);
+    Adjuntant market(environment.get(), nullptr,
+                     {{"Generate AddonBuildMachineShopTask", AddonBuildMachineShopTask::generate}});
+    auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            s.advance();
+            environment->refresh();
+            market.process();
+        }
+    };
+    frames(30);
+    Unit* orphan = first->unit->getAddon();
+    ASSERT_NE(orphan, nullptr);
+    ASSERT_TRUE(orphan->isBeingConstructed());
+
+    Unit* lost = first->unit;
+    s.kill(lost);
+    environment->removeAgent(lost);
+    Agent* second = place(UnitTypes::Terran_Factory);
+    frames(30);
+    Unit* shop = second->unit->getAddon();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_NE(shop, orphan);
+    EXPECT_EQ(shop->getType(), UnitTypes::Terran_Machine_Shop);
 }
 
 // The host's own mechanics: the market alone gets the Factory its Machine Shop.

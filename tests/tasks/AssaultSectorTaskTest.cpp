@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "market/Adjuntant.h"
 #include "market/MarketWorld.h"
 #include "market/TaskType.h"
 #include "tasks/military/AssaultSectorTask.h"
+#include "tasks/military/SquadTactics.h"
 #include "world/MapSector.h"
 #include "world/UnitValues.h"
 
@@ -197,6 +199,210 @@ TEST_F(AssaultSectorTaskTest, EnemyBunkersCountWithTheirMarinesAndWorkersATenth)
     EXPECT_DOUBLE_EQ(task->ownGroundHitPoints, 15 * UnitTypes::Terran_Marine.maxHitPoints());
 }
 
+// Near, fast, hard-hitting units first, weighed by the sector's air share;
+// flyers count twice.
+TEST_F(AssaultSectorTaskTest, TheAptitudeWeighsDistanceReachDamageWorthHealthAndSpeed) {
+    Agent* marine = place(UnitTypes::Terran_Marine, 1).front();
+    Agent* wraith = place(UnitTypes::Terran_Wraith, 1).front();
+    s.state(marine->unit).hitPoints = 20;
+    start();
+    MapSector* sector = sectorAt(40, 40);
+    sector->airFraction = 0.25;
+    const Position centre(sector->center);
+    for (Agent* agent : {marine, wraith}) {
+        const UnitType type = agent->unitType();
+        SCOPED_TRACE(type.getName());
+        const double air = 0.25, ground = 0.75;
+        double base = 100.0 / (agent->unit->getDistance(centre) + 1);
+        if (type.isFlyer()) base *= 2;
+        const double reach = type.airWeapon().maxRange() * air + type.groundWeapon().maxRange() * ground;
+        const double damage =
+            type.airWeapon().damageAmount() * air + type.groundWeapon().damageAmount() * ground;
+        const double expected =
+            base * reach * damage * typeValue(type) * woundFactor(agent->unit) * type.topSpeed();
+        EXPECT_DOUBLE_EQ(AssaultSectorTask::assaultAptitude(sector, agent, Positions::None), expected);
+        EXPECT_GT(expected, 0.0);
+    }
+}
+
+// The weakest ground fighter leads; at equal strength the slowest, then the
+// nearest to the centre, a later one winning at equal distance. Flyers and
+// the unarmed never lead. Base guards take the strongest instead.
+TEST(LeaderElectionTest, TheWeakestThenSlowestThenLaterGroundFighterLeads) {
+    struct Member {
+        UnitType type;
+        int hitPoints;
+        Position at;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Member> members;
+        SquadTactics::Lead::Type lead;
+        int leader;  // index into members
+    };
+    const UnitType marine = UnitTypes::Terran_Marine, vulture = UnitTypes::Terran_Vulture;
+    const Case cases[] = {
+        {"weakest", {{marine, 40, {500, 500}}, {marine, 20, {600, 500}}}, SquadTactics::Lead::Weakest, 1},
+        {"strongest for a guard",
+         {{marine, 40, {500, 500}}, {marine, 20, {600, 500}}},
+         SquadTactics::Lead::Strongest,
+         0},
+        {"slowest at equal strength",
+         {{vulture, 30, {500, 500}}, {marine, 30, {600, 500}}},
+         SquadTactics::Lead::Weakest,
+         1},
+        {"nearest the centre",
+         {{marine, 30, {500, 500}}, {marine, 30, {540, 500}}, {marine, 30, {700, 500}}},
+         SquadTactics::Lead::Weakest,
+         1},
+        {"the later of two as near",
+         {{marine, 30, {500, 500}}, {marine, 30, {600, 500}}},
+         SquadTactics::Lead::Weakest,
+         1},
+        {"no flyer, no medic",
+         {{UnitTypes::Terran_Wraith, 1, {500, 500}},
+          {UnitTypes::Terran_Medic, 1, {520, 500}},
+          {marine, 40, {540, 500}}},
+         SquadTactics::Lead::Weakest,
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MarketWorld w;
+        Agentset members;
+        std::vector<Agent*> made;
+        for (const Member& m : c.members) {
+            Agent* agent = w.agentFor(m.type, m.at);
+            w.s.state(agent->unit).hitPoints = m.hitPoints;
+            members.insert(agent);
+            made.push_back(agent);
+        }
+        EXPECT_EQ(SquadTactics::electLeader(members, SquadTactics::centreOf(members), c.lead),
+                  made[size_t(c.leader)]);
+    }
+}
+
+// The leader stays until it is lost, except that every 200 frames a group
+// with no target elects again.
+TEST_F(AssaultSectorTaskTest, TheLeaderIsElectedAgainEveryTwoHundredFramesWhileNoTargetIsNear) {
+    std::vector<Agent*> group = place(UnitTypes::Terran_Marine, 3);
+    start();
+    AssaultSectorTask* task = assaultBy(group);
+    s.setFrame(150);
+    task->evaluateStatus();
+    Agent* first = task->leader;
+    ASSERT_NE(first, nullptr);
+    Agent* other = first == group[0] ? group[1] : group[0];
+    s.state(other->unit).hitPoints = 1;
+    s.setFrame(199);
+    task->evaluateStatus();
+    EXPECT_EQ(task->leader, first);
+    s.setFrame(200);
+    task->evaluateStatus();
+    EXPECT_EQ(task->leader, other);
+}
+
+// Against the known enemies of the target's quadrant a group of fifteen
+// needs half again their hit points in damage, and half again their damage
+// in hit points; the enemy's flyer share, harmless memories included,
+// splits the group's damage between air and ground.
+TEST(AssaultReadinessTest, FifteenAttackWhenTheyOutclassTheKnownEnemyByHalfAgain) {
+    const double marineDamage = groundDamage(UnitTypes::Terran_Marine);
+    const double marineHp = UnitTypes::Terran_Marine.maxHitPoints();
+    // The most enemy Marines fifteen Marines outclass by half again.
+    int most = 0;
+    while (15 * marineDamage * 5 >= 1.5 * (most + 1) * marineHp &&
+           15 * marineHp >= 1.5 * (most + 1) * marineDamage * 5)
+        ++most;
+    ASSERT_GT(most, 0);
+    for (int enemies : {most, most + 1}) {
+        SCOPED_TRACE(enemies);
+        AssaultWorld w;
+        std::vector<Agent*> group = w.place(UnitTypes::Terran_Marine, 15);
+        w.place(UnitTypes::Terran_Marine, 15, 1200, 200);  // the home guard
+        for (int i = 0; i < enemies; ++i)
+            w.s.spawn(sim::Scenario::Enemy, UnitTypes::Terran_Marine,
+                      Position(1650 + (i % 10) * 20, 1650 + (i / 10) * 20));
+        w.start();
+        AssaultSectorTask* task = w.assaultBy(group);
+        task->evaluateStatus();
+        EXPECT_EQ(task->attackReady, enemies == most);
+    }
+
+    AssaultWorld w;
+    std::vector<Agent*> group = w.place(UnitTypes::Terran_Marine, 15);
+    w.s.spawn(sim::Scenario::Enemy, UnitTypes::Terran_Wraith, Position(1650, 1650));
+    w.s.spawn(sim::Scenario::Enemy, UnitTypes::Terran_Marine, Position(1700, 1650));
+    w.s.spawn(sim::Scenario::Enemy, UnitTypes::Terran_Supply_Depot, Position(1800, 1800));
+    w.start();
+    AssaultSectorTask* task = w.assaultBy(group);
+    task->evaluateStatus();
+    const double share = 1.0 / 3;
+    EXPECT_DOUBLE_EQ(task->ownAntiAir, share * 15 * airDamage(UnitTypes::Terran_Marine) * 5);
+    EXPECT_DOUBLE_EQ(task->ownAntiGround, (1 - share) * 15 * marineDamage * 5);
+    EXPECT_DOUBLE_EQ(task->enemyAirHitPoints, UnitTypes::Terran_Wraith.maxHitPoints());
+    EXPECT_DOUBLE_EQ(task->enemyGroundHitPoints, marineHp);
+}
+
+// Each member's turn by its distance from the gathering point, in engage
+// radii: Marines regroup beyond one, Medics beyond 0.3, sieged tanks pack up
+// beyond two; a group advances on its sector only when ready; a Wraith
+// takes on the target from anywhere.
+TEST(AssaultExecuteTest, MembersActByTheirDistanceFromTheGroupAndItsReadiness) {
+    struct Case {
+        const char* name;
+        UnitType type;
+        double radii;  // distance from the gathering point
+        bool withTarget, ready;
+        UnitCommandType expected;
+        bool toSector;  // a move on the sector rather than to the group
+    };
+    const UnitType marine = UnitTypes::Terran_Marine, medic = UnitTypes::Terran_Medic;
+    const UnitType sieged = UnitTypes::Terran_Siege_Tank_Siege_Mode;
+    const Case cases[] = {
+        {"marine beyond the radius regroups", marine, 1.3, false, true, UnitCommandTypes::Move, false},
+        {"marine near a waiting group holds", marine, 0.5, false, false, UnitCommandTypes::None, false},
+        {"marine near a ready group advances", marine, 0.5, false, true, UnitCommandTypes::Move, true},
+        {"medic beyond 0.3 regroups", medic, 0.5, true, true, UnitCommandTypes::Move, false},
+        {"medic within 0.3 stops to heal", medic, 0.15, true, true, UnitCommandTypes::Stop, false},
+        {"sieged tank within two radii stays", sieged, 1.5, false, false, UnitCommandTypes::None, false},
+        {"sieged tank beyond two radii packs up", sieged, 2.5, false, false, UnitCommandTypes::Unsiege,
+         false},
+        {"wraith goes for the target from afar", UnitTypes::Terran_Wraith, 6, true, false,
+         UnitCommandTypes::Attack_Unit, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AssaultWorld w;
+        const Position gather(800, 1000);
+        const int radius = 200;
+        Agent* member = w.agentFor(c.type, gather + Position(int(c.radii * radius), 0));
+        if (c.type == sieged) w.s.state(member->unit).sieged = true;
+        Unit* enemy = w.s.spawn(sim::Scenario::Enemy, UnitTypes::Terran_Marine, Position(1900, 200));
+        w.start();
+        MapSector* sector = w.sectorAt(50, 50);
+        sector->danger = 10;
+        AssaultSectorTask* task = w.assault(sector);
+        AssaultWorld::give(member, task);
+        task->gatherPoint = gather;
+        task->engageRadius = radius;
+        task->target = c.withTarget ? enemy : nullptr;
+        task->attackReady = c.ready;
+        const size_t before = w.s.ordersOf(member->unit).size();
+        task->execute(member);
+        const auto orders = w.s.ordersOf(member->unit);
+        if (c.expected == UnitCommandTypes::None) {
+            EXPECT_EQ(orders.size(), before);
+            continue;
+        }
+        ASSERT_EQ(orders.size(), before + 1);
+        EXPECT_EQ(orders.back().command, c.expected);
+        if (c.expected == UnitCommandTypes::Move) {
+            EXPECT_EQ(orders.back().position, c.toSector ? Position(sector->center) : gather);
+        }
+    }
+}
+
 TEST_F(AssaultSectorTaskTest, OneMedicForEightMarines) {
     start();
     MapSector* sector = sectorAt(50, 50);
@@ -228,6 +434,48 @@ TEST_F(AssaultSectorTaskTest, AHigherAssaultStillGatheringHoldsBackTheLowerOnes)
     high->attackReady = true;
     low->updateNeedsMoreUnits();
     EXPECT_TRUE(low->needsMoreUnits);
+    // A gathering assault that nobody could join holds nobody back.
+    high->attackReady = false;
+    high->servable = false;
+    low->updateNeedsMoreUnits();
+    EXPECT_TRUE(low->needsMoreUnits);
+}
+
+// The most dangerous sector lies beyond a wall of rock that only flyers
+// cross, and no flyer is left: nobody can join that assault, and the lower
+// one gets the Marines instead of every assault waiting for it forever.
+TEST(AssaultWallTest, AnAssaultThatNoAgentCanServeHoldsNoOtherBack) {
+    sim::MapData map = sim::Scenario::blankMap(64, 64);
+    for (int y = 0; y < map.height; ++y) map.tiles[size_t(y * map.width + 40)] = sim::TileKind::Blocked;
+    sim::Scenario s(map);
+    s.makeCurrent();
+    s.revealMap();
+    Environment environment;
+    for (int i = 0; i < 4; ++i)
+        environment.addAgent(
+            s.spawn(sim::Scenario::Self, UnitTypes::Terran_Marine, Position(200 + 24 * i, 200)));
+    environment.initialize();
+    environment.refresh();
+    environment.economyViable = true;
+    MapSector* beyond = environment.sectorAt(TilePosition(50, 50));
+    MapSector* home = environment.sectorAt(TilePosition(20, 30));
+    beyond->danger = 1000;
+    home->danger = 10;
+    auto* high = new AssaultSectorTask(beyond, &environment);
+    auto* low = new AssaultSectorTask(home, &environment);
+    environment.addTask(high);
+    environment.addTask(low);
+    Adjuntant market(&environment, nullptr, {});
+    auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            market.process();
+            s.advance();
+        }
+    };
+    frames(60);
+    EXPECT_TRUE(high->agents.empty());
+    EXPECT_FALSE(high->servable);
+    EXPECT_FALSE(low->agents.empty());
 }
 
 TEST_F(AssaultSectorTaskTest, MembersLostAreDeathsOfTheSectorAndTheLeaderIsForgotten) {

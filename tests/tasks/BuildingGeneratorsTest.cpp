@@ -135,6 +135,41 @@ TEST_F(BuildingGeneratorsTest, FactoriesAndStarportsWaitForTheirPredecessorAndAD
               static_cast<BuildTask*>(*std::next(tasks.begin()))->buildTile);
 }
 
+// Plenty of depots and gatherers: only the number of finished structures
+// of the kind stops the generator, at three Factories and six Starports.
+TEST_F(BuildingGeneratorsTest, NoFactoryPastThreeAndNoStarportPastSix) {
+    struct Case {
+        const char* name;
+        UnitType type;
+        int standing;
+        void (*generate)(Environment*);
+        int code;
+        bool creates;
+    };
+    const Case cases[] = {
+        {"two Factories", UnitTypes::Terran_Factory, 2, BuildFactoryTask::generate, TaskType::BuildFactory,
+         true},
+        {"three Factories", UnitTypes::Terran_Factory, 3, BuildFactoryTask::generate, TaskType::BuildFactory,
+         false},
+        {"five Starports", UnitTypes::Terran_Starport, 5, BuildStarportTask::generate,
+         TaskType::BuildStarport, true},
+        {"six Starports", UnitTypes::Terran_Starport, 6, BuildStarportTask::generate, TaskType::BuildStarport,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GeneratorWorld w;
+        w.place(UnitTypes::Terran_Supply_Depot, 10);
+        w.place(UnitTypes::Terran_Barracks, 1);
+        if (c.type != UnitTypes::Terran_Factory) w.place(UnitTypes::Terran_Factory, 1);
+        w.place(c.type, c.standing);
+        w.gatherers(80);
+        w.start();
+        c.generate(w.environment.get());
+        EXPECT_EQ(w.live(c.code) > 0, c.creates);
+    }
+}
+
 TEST_F(BuildingGeneratorsTest, DepotsComeBeforeTheSupplyRunsOutAndNeverPast200) {
     struct Case {
         int used, total, committed, pending;
@@ -253,6 +288,19 @@ TEST_F(BuildingGeneratorsTest, EveryFreeGeyserOfAFinishedBaseGetsOneRefinery) {
     EXPECT_FALSE(environment->isTargeted(far, TaskType::BuildRefinery));
     BuildRefineryTask::generate(environment.get());
     EXPECT_EQ(live(TaskType::BuildRefinery), 2u);
+}
+
+// A lifted base has left its geysers: they get no refinery from it.
+TEST_F(BuildingGeneratorsTest, ALiftedBaseGetsNoRefinery) {
+    s.spawnAtTile(s.neutralId(), UnitTypes::Resource_Vespene_Geyser, TilePosition(14, 10));
+    base->update();
+    start();
+    s.state(base->unit).lifted = true;
+    BuildRefineryTask::generate(environment.get());
+    EXPECT_EQ(live(TaskType::BuildRefinery), 0u);
+    s.state(base->unit).lifted = false;
+    BuildRefineryTask::generate(environment.get());
+    EXPECT_EQ(live(TaskType::BuildRefinery), 1u);
 }
 
 TEST_F(BuildingGeneratorsTest, PrioritiesRankTheEarlierTaskOfAKindFirst) {

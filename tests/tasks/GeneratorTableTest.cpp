@@ -4,6 +4,33 @@
 #include <vector>
 
 #include "tasks/GeneratorTable.h"
+#include "tasks/economy/AddonBuildComSatTask.h"
+#include "tasks/economy/AddonBuildControlTowerTask.h"
+#include "tasks/economy/AddonBuildMachineShopTask.h"
+#include "tasks/economy/BuildAcademyTask.h"
+#include "tasks/economy/BuildBarracksTask.h"
+#include "tasks/economy/BuildCommandTask.h"
+#include "tasks/economy/BuildEngineeringTask.h"
+#include "tasks/economy/BuildFactoryTask.h"
+#include "tasks/economy/BuildRefineryTask.h"
+#include "tasks/economy/BuildScienceFacilityTask.h"
+#include "tasks/economy/BuildStarportTask.h"
+#include "tasks/economy/BuildSupplyTask.h"
+#include "tasks/economy/BuildTask.h"
+#include "tasks/economy/RecollectGasTask.h"
+#include "tasks/economy/RecollectMinTask.h"
+#include "tasks/economy/ResearchTask.h"
+#include "tasks/economy/TrainMarineTask.h"
+#include "tasks/economy/TrainMedicTask.h"
+#include "tasks/economy/TrainSiegeTankTask.h"
+#include "tasks/economy/TrainWorkerTask.h"
+#include "tasks/economy/TrainWraithTask.h"
+#include "tasks/military/AssaultSectorTask.h"
+#include "tasks/military/AttackUnitTask.h"
+#include "tasks/military/ExploreSectorTask.h"
+#include "tasks/military/MoveCommandTask.h"
+#include "tasks/military/ProtectUnitTask.h"
+#include "tasks/military/ScanTargetTask.h"
 
 namespace {
 
@@ -27,6 +54,45 @@ TEST(GeneratorTableTest, HoldsTheTwentySevenRowsInTheirOrderUnderTheirLabels) {
         EXPECT_TRUE(row.generate) << row.label << " has no generator";
     }
     EXPECT_EQ(table, labels);
+}
+
+// Each row runs its own family's generator: two rows share a label, and a
+// swap there or anywhere would change the frame's plan unseen by the labels.
+TEST(GeneratorTableTest, EachRowRunsItsFamilysGenerator) {
+    typedef void (*Generate)(Environment*);
+    const std::vector<Generate> expected = {
+        TrainWorkerTask::generate,
+        RecollectMinTask::generate,
+        RecollectGasTask::generate,
+        BuildTask::generate,
+        BuildRefineryTask::generate,
+        BuildSupplyTask::generate,
+        BuildBarracksTask::generate,
+        TrainMarineTask::generate,
+        TrainMedicTask::generate,
+        TrainSiegeTankTask::generate,
+        TrainWraithTask::generate,
+        ExploreSectorTask::generate,
+        AssaultSectorTask::generate,
+        AttackUnitTask::generate,
+        ProtectUnitTask::generate,
+        MoveCommandTask::generate,
+        BuildCommandTask::generate,
+        BuildEngineeringTask::generate,
+        BuildAcademyTask::generate,
+        BuildFactoryTask::generate,
+        BuildStarportTask::generate,
+        BuildScienceFacilityTask::generate,
+        AddonBuildComSatTask::generate,
+        AddonBuildMachineShopTask::generate,
+        AddonBuildControlTowerTask::generate,
+        ScanTargetTask::generate,
+        ResearchTask::generate,
+    };
+    const std::vector<TaskGenerator> table = generatorTable();
+    ASSERT_EQ(table.size(), expected.size());
+    for (size_t i = 0; i < table.size(); ++i)
+        EXPECT_EQ(table[i].generate, expected[i]) << "row " << i + 1 << ", " << table[i].label;
 }
 
 }  // namespace

@@ -112,6 +112,80 @@ TEST_F(ProtectUnitTaskTest, AlertedMembersGatherOnTheirStrongestGroundFighter) {
     EXPECT_EQ(strong->mayRetreat, 1);
 }
 
+// A member counts as near within the regroup radius, or, with an enemy at
+// the base, when it is closer to the base than to the group: then it fights
+// where it is rather than walk back to the group first.
+TEST(ProtectExecuteTest, AMemberCloserToTheBaseThanToTheGroupFightsWhereItIs) {
+    struct Case {
+        const char* name;
+        int x;
+        bool withTarget;
+        UnitCommandType expected;
+    };
+    const Case cases[] = {
+        {"nearer the base, enemy there: fights", 700, true, UnitCommandTypes::Attack_Unit},
+        {"nearer the base, all quiet: regroups", 700, false, UnitCommandTypes::Move},
+        {"nearer the group, beyond its radius: regroups", 1200, true, UnitCommandTypes::Move},
+        {"within the radius, all quiet: holds", 1350, false, UnitCommandTypes::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProtectWorld w;
+        Agent* base = w.agentFor(UnitTypes::Terran_Command_Center, Position(400, 400));
+        Agent* member = w.marine(c.x, 400);
+        Unit* enemy = w.s.spawn(sim::Scenario::Enemy, UnitTypes::Terran_Marine, Position(1900, 1900));
+        w.start();
+        ProtectUnitTask::generate(w.environment.get());
+        ProtectUnitTask* guard = w.guards()[0];
+        ASSERT_EQ(guard->protectedAgent, base);
+        MarketWorld::give(member, guard);
+        guard->gatherPoint = Position(1400, 400);
+        guard->engageRadius = 100;
+        guard->target = c.withTarget ? enemy : nullptr;
+        const size_t before = w.s.ordersOf(member->unit).size();
+        guard->execute(member);
+        const auto orders = w.s.ordersOf(member->unit);
+        if (c.expected == UnitCommandTypes::None) {
+            EXPECT_EQ(orders.size(), before);
+            continue;
+        }
+        ASSERT_EQ(orders.size(), before + 1);
+        EXPECT_EQ(orders.back().command, c.expected);
+    }
+}
+
+// All quiet, the members wait on the most open ground near the base.
+TEST_F(ProtectUnitTaskTest, QuietMembersGatherOnOpenGroundNearTheBase) {
+    Agent* base = agentFor(UnitTypes::Terran_Command_Center, Position(300, 300));
+    Agent* member = marine(900, 900);
+    start();
+    ProtectUnitTask::generate(environment.get());
+    ProtectUnitTask* guard = guards()[0];
+    give(member, guard);
+    rankAndEvaluate();
+    const Position open = environment->findOpenSector(base->unit->getPosition());
+    ASSERT_NE(open, Positions::None);
+    EXPECT_EQ(guard->gatherPoint, open);
+    EXPECT_EQ(guard->leader, nullptr);
+}
+
+// Asked to drop an agent another guard holds, a guard changes nothing: the
+// agent keeps the stand its own task gave it.
+TEST_F(ProtectUnitTaskTest, AGuardAskedToDropAnAgentItDoesNotHoldChangesNothing) {
+    agentFor(UnitTypes::Terran_Command_Center, Position(300, 300));
+    agentFor(UnitTypes::Terran_Command_Center, Position(1500, 1500));
+    Agent* member = marine(600, 600);
+    start();
+    ProtectUnitTask::generate(environment.get());
+    ASSERT_EQ(guards().size(), 2u);
+    ProtectUnitTask* holder = guards()[0];
+    ProtectUnitTask* other = guards()[1];
+    give(member, holder);
+    EXPECT_EQ(other->removeAgent(member), 0);
+    EXPECT_EQ(member->mayRetreat, 0);
+    EXPECT_EQ(holder->agents.count(member), 1u);
+}
+
 TEST_F(ProtectUnitTaskTest, ABaseLostOrAGuardDeletedLeavesNoPointerBehind) {
     Agent* base = agentFor(UnitTypes::Terran_Command_Center, Position(300, 300));
     Agent* member = marine(600, 600);

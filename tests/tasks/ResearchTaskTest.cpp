@@ -296,9 +296,9 @@ TEST_F(ResearchTaskTest, ExecuteOrdersOnceTheBuildingIsIdleAndARefusalFailsTheTa
     EXPECT_EQ(task->message, "None specified.");
 }
 
-// An order the money cannot pay would be refused and made again at once:
-// the building waits, and orders the next level at that level's price.
-TEST_F(ResearchTaskTest, WithoutTheMoneyTheBuildingWaitsInsteadOfARefusedOrder) {
+// Short of money the order goes to the host, which refuses it: the task
+// fails rather than wait a whole period in a state that reserves nothing.
+TEST_F(ResearchTaskTest, AnOrderTheMoneyCannotPayIsRefusedAndFailsTheTask) {
     Agent* bay = place(UnitTypes::Terran_Engineering_Bay);
     place(UnitTypes::Terran_Science_Facility);  // the second level needs it
     s.setUpgradeLevel(0, UpgradeTypes::Terran_Infantry_Armor, 1);
@@ -307,14 +307,41 @@ TEST_F(ResearchTaskTest, WithoutTheMoneyTheBuildingWaitsInsteadOfARefusedOrder) 
     s.setResources(0, minerals - 1, gas);
     auto* task = addTask(UpgradeTypes::Terran_Infantry_Armor, TechTypes::None);
     give(bay, task);
-    EXPECT_TRUE(task->execute(bay));
-    EXPECT_EQ(task->status, TaskStatus::NotEvaluated);
-    EXPECT_TRUE(s.ordersOf(bay->unit).empty());
-
-    s.setResources(0, minerals, gas);
-    EXPECT_TRUE(task->execute(bay));
-    EXPECT_EQ(task->status, TaskStatus::InProgress);
+    EXPECT_FALSE(task->execute(bay));
+    EXPECT_EQ(task->status, TaskStatus::Failed);
     ASSERT_EQ(s.ordersOf(bay->unit).size(), 1u);
+    EXPECT_FALSE(s.ordersOf(bay->unit)[0].accepted);
+}
+
+// Through the market: the refused task goes, the generator orders the same
+// anew within a few frames, and the research starts as soon as the money is
+// there instead of a period later.
+TEST_F(ResearchTaskTest, ARefusedResearchIsOrderedAnewAndStartsOnceTheMoneyComes) {
+    place(UnitTypes::Terran_Marine, 15);
+    Agent* academy = place(UnitTypes::Terran_Academy);
+    s.setResources(0, 0, 0);
+    Adjuntant market(environment.get(), nullptr, {{"Generate ResearchTask", ResearchTask::generate}});
+    auto frame = [&] {
+        environment->refresh();
+        market.process();
+        s.advance();
+    };
+    // The Academy's upgrade may be ordered beside it: follow the tech's task.
+    auto stimTask = [&]() -> ResearchTask* {
+        for (ResearchTask* task : research())
+            if (task->techType == TechTypes::Stim_Packs) return task;
+        return nullptr;
+    };
+    frame();
+    ASSERT_NE(stimTask(), nullptr);
+    const int first = stimTask()->id;
+    for (int i = 0; i < 4; ++i) frame();
+    ASSERT_NE(stimTask(), nullptr);
+    EXPECT_NE(stimTask()->id, first);
+
+    s.setResources(0, 500, 500);
+    for (int i = 0; i < 4 && !academy->unit->isResearching(); ++i) frame();
+    EXPECT_TRUE(academy->unit->isResearching());
 }
 
 TEST_F(ResearchTaskTest, AHolderThatNoLongerExistsFailsTheTask) {

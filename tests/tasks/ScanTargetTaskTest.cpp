@@ -78,55 +78,60 @@ TEST_F(ScanTargetTaskTest, AComsatStationScoresItsShareOfFullEnergyAndTheFullest
     EXPECT_EQ(task->agents, (Agentset{full}));
 }
 
+// Five armed units that could hit the target make it a fight ("No issues.");
+// fewer only change the message: the energy alone decides the sweep.
 TEST_F(ScanTargetTaskTest, TheStatusFollowsTheTargetTheComsatsEnergyAndWhoCouldShoot) {
     constexpr int NoComsat = -1;
     struct Case {
         const char* what;
         UnitType target;
         int energy;
-        UnitType near;  // an own unit beside the target
+        UnitType near;  // own units beside the target
+        int nearCount;
         void (*change)(ScanWorld&, Unit*);
         const char* message;
         int status;
         bool canExecute;
     };
     auto unchanged = [](ScanWorld&, Unit*) {};
+    const UnitType ghost = UnitTypes::Terran_Ghost, wraith = UnitTypes::Terran_Wraith;
+    const UnitType marine = UnitTypes::Terran_Marine, tank = UnitTypes::Terran_Siege_Tank_Tank_Mode;
     const Case cases[] = {
-        {"destroyed in sight", UnitTypes::Terran_Ghost, 50, UnitTypes::Terran_Marine,
-         [](ScanWorld& w, Unit* t) { w.destroy(t); },
+        {"destroyed in sight", ghost, 50, marine, 1, [](ScanWorld& w, Unit* t) { w.destroy(t); },
          "Target doesn't exist.", TaskStatus::Failed, false},
-        {"destroyed out of sight", UnitTypes::Terran_Ghost, 50, UnitTypes::None,
+        {"destroyed out of sight", ghost, 50, UnitTypes::None, 0,
          [](ScanWorld& w, Unit* t) {
              w.outOfSight();
              w.s.kill(t);
          },
          "Target is no longer visible.", TaskStatus::Failed, false},
-        {"gone out of sight", UnitTypes::Terran_Ghost, 50, UnitTypes::None,
-         [](ScanWorld& w, Unit*) { w.outOfSight(); }, "Target is no longer visible.", TaskStatus::Failed, false},
-        {"detected by a Missile Turret", UnitTypes::Terran_Ghost, 50, UnitTypes::Terran_Missile_Turret, unchanged,
+        {"gone out of sight", ghost, 50, UnitTypes::None, 0, [](ScanWorld& w, Unit*) { w.outOfSight(); },
+         "Target is no longer visible.", TaskStatus::Failed, false},
+        {"detected by a Missile Turret", ghost, 50, UnitTypes::Terran_Missile_Turret, 1, unchanged,
          "Target is dectected.", TaskStatus::Completed, false},
-        {"no Comsat Station", UnitTypes::Terran_Ghost, NoComsat, UnitTypes::Terran_Marine, unchanged,
-         "No unit assigned.", TaskStatus::Blocked, false},
-        {"49 energy", UnitTypes::Terran_Ghost, 49, UnitTypes::Terran_Marine, unchanged, "Not enough energy.",
-         TaskStatus::Blocked, false},
-        {"50 energy and a Marine near", UnitTypes::Terran_Ghost, 50, UnitTypes::Terran_Marine, unchanged,
-         "No issues.", TaskStatus::InProgress, true},
-        {"nobody near", UnitTypes::Terran_Ghost, 200, UnitTypes::None, unchanged, "No unit in range of target.",
-         TaskStatus::Blocked, false},
-        {"a Siege Tank near a ground target", UnitTypes::Terran_Ghost, 200, UnitTypes::Terran_Siege_Tank_Tank_Mode,
-         unchanged, "No issues.", TaskStatus::InProgress, true},
-        {"a Siege Tank near a flyer", UnitTypes::Terran_Wraith, 200, UnitTypes::Terran_Siege_Tank_Tank_Mode,
-         unchanged, "No unit in range of target.", TaskStatus::Blocked, false},
-        {"a Marine near a flyer", UnitTypes::Terran_Wraith, 200, UnitTypes::Terran_Marine, unchanged, "No issues.",
+        {"no Comsat Station", ghost, NoComsat, marine, 5, unchanged, "No unit assigned.", TaskStatus::Blocked,
+         false},
+        {"49 energy", ghost, 49, marine, 5, unchanged, "Not enough energy.", TaskStatus::Blocked, false},
+        {"50 energy and five Marines near", ghost, 50, marine, 5, unchanged, "No issues.",
          TaskStatus::InProgress, true},
-        {"a Medic near, unarmed", UnitTypes::Terran_Ghost, 200, UnitTypes::Terran_Medic, unchanged,
-         "No unit in range of target.", TaskStatus::Blocked, false},
+        {"four Marines near", ghost, 50, marine, 4, unchanged, "No unit in range of target.",
+         TaskStatus::Blocked, true},
+        {"nobody near", ghost, 200, UnitTypes::None, 0, unchanged, "No unit in range of target.",
+         TaskStatus::Blocked, true},
+        {"Siege Tanks near a ground target", ghost, 200, tank, 5, unchanged, "No issues.",
+         TaskStatus::InProgress, true},
+        {"Siege Tanks near a flyer", wraith, 200, tank, 5, unchanged, "No unit in range of target.",
+         TaskStatus::Blocked, true},
+        {"Marines near a flyer", wraith, 200, marine, 5, unchanged, "No issues.", TaskStatus::InProgress,
+         true},
+        {"Medics near, unarmed", ghost, 200, UnitTypes::Terran_Medic, 5, unchanged,
+         "No unit in range of target.", TaskStatus::Blocked, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ScanWorld w;
         Unit* target = w.cloaked(c.target, TargetPlace);
-        if (c.near != UnitTypes::None) w.agentFor(c.near, TargetPlace + Position(0, 80));
+        for (int i = 0; i < c.nearCount; ++i) w.agentFor(c.near, TargetPlace + Position(40 * i - 80, 80));
         w.s.refresh();
         ScanTargetTask* task = w.scan(target);
         if (c.energy != NoComsat) give(w.comsat(c.energy), task);
@@ -136,6 +141,23 @@ TEST_F(ScanTargetTaskTest, TheStatusFollowsTheTargetTheComsatsEnergyAndWhoCouldS
         EXPECT_EQ(task->status, c.status);
         EXPECT_EQ(task->canExecute, c.canExecute);
     }
+}
+
+// A cloaked Wraith picking off SCVs where no fighter of ours stands is swept
+// all the same, so that something can be sent to shoot it.
+TEST_F(ScanTargetTaskTest, ARaiderWithNobodyArmedNearIsSweptAllTheSame) {
+    Unit* wraith = cloaked(UnitTypes::Terran_Wraith, TargetPlace);
+    agentFor(UnitTypes::Terran_SCV, TargetPlace + Position(0, 60));
+    Agent* station = comsat(50);
+    ScanTargetTask* task = scan(wraith);
+    give(station, task);
+    task->evaluateStatus();
+    EXPECT_EQ(task->message, "No unit in range of target.");
+    station->step();
+    const std::vector<sim::OrderRecord> orders = s.ordersOf(station->unit);
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0].command, UnitCommandTypes::Use_Tech_Position);
+    EXPECT_EQ(orders[0].position, TargetPlace);
 }
 
 TEST_F(ScanTargetTaskTest, TheComsatSweepsTheTargetsPlaceAndTheTaskCompletesOnceItIsDetected) {

@@ -105,6 +105,48 @@ TEST_F(SquadTacticsTest, EachUnitTypeActsOnItsSituation) {
     }
 }
 
+// The group's focus is a Wraith out of everybody's reach: whoever can shoot
+// up goes for it, a tank (in either way it fights) keeps its place.
+TEST_F(SquadTacticsTest, NobodyIsSentAfterATargetItCannotHit) {
+    struct Case {
+        const char* name;
+        UnitType type;
+        bool siegeResearched;
+        UnitCommandType expected;
+    };
+    const Case cases[] = {
+        {"tank", UnitTypes::Terran_Siege_Tank_Tank_Mode, true, UnitCommandTypes::None},
+        {"tank without siege mode, as a marine", UnitTypes::Terran_Siege_Tank_Tank_Mode, false,
+         UnitCommandTypes::None},
+        {"marine", UnitTypes::Terran_Marine, false, UnitCommandTypes::Attack_Unit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MarketWorld w;
+        w.s.revealMap();
+        if (c.siegeResearched) w.s.research(sim::Scenario::Self, TechTypes::Tank_Siege_Mode);
+        Agent* member = w.agentFor(c.type, Position(500, 500));
+        Unit* wraith = w.s.spawn(sim::Scenario::Enemy, UnitTypes::Terran_Wraith, Position(1500, 1500));
+        w.environment->initialize();
+        w.s.advance();
+
+        SquadTactics::Situation situation;
+        situation.gatherPoint = Position(520, 520);
+        situation.target = wraith;
+        situation.near = true;
+        situation.medicNear = true;
+        const size_t before = w.s.ordersOf(member->unit).size();
+        EXPECT_TRUE(SquadTactics::act(member, situation));
+        const auto orders = w.s.ordersOf(member->unit);
+        if (c.expected == UnitCommandTypes::None) {
+            EXPECT_EQ(orders.size(), before);
+        } else {
+            ASSERT_EQ(orders.size(), before + 1);
+            EXPECT_EQ(orders.back().command, c.expected);
+        }
+    }
+}
+
 TEST_F(SquadTacticsTest, NoOrderRepeatsWhatTheUnitIsAlreadyDoing) {
     MarketWorld w;
     w.s.revealMap();

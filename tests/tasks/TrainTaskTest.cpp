@@ -98,6 +98,72 @@ TEST_F(TrainTest, EveryTrainPriorityIsSixtyWhenSupplyIsFull) {
     EXPECT_LT(tasks[0]->priority, 70.0);
 }
 
+// The needs behind the priorities, with 10 of 20 supply free (a share of
+// 10 / 12 for a unit of one supply, 10 / 14 for a Wraith's two): workers by the places still open, the
+// army by how far it lags 19 per worker behind 10 per attacker, less for a
+// type lost more than others, Medics by Marines beyond eight per Medic.
+TEST_F(TrainTest, PrioritiesFollowTheWorkerArmyAndMedicNeeds) {
+    place(UnitTypes::Terran_SCV, 15);
+    place(UnitTypes::Terran_Marine, 11);
+    place(UnitTypes::Terran_Medic, 1);
+    s.setSupply(0, 10, 20);
+    environment->wantedWorkers = 21;
+    environment->recordLoss(UnitTypes::Terran_Marine);
+    environment->recordLoss(UnitTypes::Terran_Marine);
+    environment->recordLoss(UnitTypes::Terran_SCV);
+    const double share = 10.0 / 12;
+    const double lag = 19 * 15 - 10 * (15 + 11);  // workers are attackers too
+    ASSERT_GT(lag, 0);
+    struct Case {
+        TrainTask* task;
+        double x;
+    };
+    const Case cases[] = {
+        {new TrainWorkerTask(environment.get()), share * 100 * 6},
+        {new TrainMarineTask(environment.get()), share * 100 * lag*(3 - 2 + 20) / (3 + 20)},
+        {new TrainWraithTask(environment.get()), 10.0 / 14 * 100 * lag},
+        {new TrainMedicTask(environment.get()), share * 1000 * (11 - 8)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.task->name);
+        environment->addTask(c.task);
+        c.task->updatePriority();
+        EXPECT_DOUBLE_EQ(c.task->priority, 60 + 10 * c.x / (c.x + 1000));
+    }
+}
+
+// Supply was there when the task looked, gone when the building was asked.
+TEST_F(TrainTest, AnOrderRefusedForWantOfSupplyFailsTheTask) {
+    place(UnitTypes::Terran_Barracks, 1);
+    Agent* barracks = environment->completedAgentsOfUnitType(UnitTypes::Terran_Barracks).begin()->second;
+    s.setResources(0, 500, 0);
+    s.setSupply(0, 10, 20);
+    auto* marine = new TrainMarineTask(environment.get());
+    environment->addTask(marine);
+    give(barracks, marine);
+    marine->evaluateStatus();
+    ASSERT_TRUE(marine->canExecute);
+    s.setSupply(0, 20, 20);
+    EXPECT_FALSE(marine->execute(barracks));
+    EXPECT_EQ(marine->status, TaskStatus::Failed);
+    ASSERT_EQ(s.ordersOf(barracks->unit).size(), 1u);
+    EXPECT_FALSE(s.ordersOf(barracks->unit)[0].accepted);
+}
+
+// A building busy for 99 more frames scores 100 / 100; once the task has a
+// rally point, a building 9 pixels from it scores a tenth of that.
+TEST_F(TrainTest, TheAptitudeFallsWithTheBuildingsBusyTimeAndItsDistanceFromTheRallyPoint) {
+    place(UnitTypes::Terran_Barracks, 1);
+    Agent* barracks = environment->completedAgentsOfUnitType(UnitTypes::Terran_Barracks).begin()->second;
+    s.state(barracks->unit).trainingQueue.push_back(UnitTypes::Terran_Marine);
+    s.state(barracks->unit).remainingTrainTime = 99;
+    auto* marine = new TrainMarineTask(environment.get());
+    environment->addTask(marine);
+    EXPECT_DOUBLE_EQ(marine->computeAptitude(barracks), 1.0);
+    marine->rallyPoint = barracks->unit->getPosition() + Position(9, 0);
+    EXPECT_DOUBLE_EQ(marine->computeAptitude(barracks), 0.1);
+}
+
 // 58 minerals, 8 gas and 2 supply are held back whether or not they can be paid.
 TEST_F(TrainTest, AWaitingTaskReservesItsPriceWithAMarginEvenWhenPoor) {
     for (int minerals : {0, 1000}) {

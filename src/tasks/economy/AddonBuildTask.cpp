@@ -19,6 +19,11 @@ typedef std::map<UnitType, int> UnitTypeCounts;
 // above every build or train order of a smaller need.
 const double AddonNeed = 100000;
 
+// After the host refused an add-on order at a building (most often a unit
+// stands on the add-on's place) the building is left to its other work for
+// this long: asked again every frame, it would never train anything.
+const int RefusalRest = 240;
+
 }  // namespace
 
 AddonBuildTask::AddonBuildTask(UnitType addonType, int code, Environment* environment)
@@ -45,7 +50,11 @@ bool AddonBuildTask::prerequisitesReady(Environment* environment, UnitType addon
 
 bool AddonBuildTask::isFree(Environment* environment, Unit* building) {
     return !building->isLifted() && !building->getAddon() &&
-           !environment->isTargeted(building, TaskType::AddonBuild);
+           !environment->isTargeted(building, TaskType::AddonBuild) && !isResting(environment, building);
+}
+
+bool AddonBuildTask::isResting(Environment* environment, Unit* building) {
+    return environment->addonRefusedSince(building, Broodwar->getFrameCount() - RefusalRest + 1);
 }
 
 int AddonBuildTask::freeBuildings(Environment* environment, const AgentMap& buildings) {
@@ -81,6 +90,13 @@ bool AddonBuildTask::followAddon() {
         status = TaskStatus::Failed;
         return false;
     }
+    // Left behind by a destroyed building, or no longer ours: it will never
+    // finish for us, and holding on would keep the next building from its own.
+    if (!isHoldersAddon()) {
+        message = "Addon lost.";
+        status = TaskStatus::Failed;
+        return false;
+    }
     if (addon->getRemainingBuildTime() <= 0) {
         message = "Finished.";
         status = TaskStatus::Completed;
@@ -89,6 +105,11 @@ bool AddonBuildTask::followAddon() {
     // Taking the building away now would leave the add-on half built.
     preemptible = !addon->isBeingConstructed();
     return true;
+}
+
+bool AddonBuildTask::isHoldersAddon() const {
+    return !agents.empty() && (*agents.begin())->unit->getAddon() == addon &&
+           addon->getPlayer() == environment->self;
 }
 
 bool AddonBuildTask::readyToOrder() {
@@ -120,6 +141,7 @@ bool AddonBuildTask::execute(Agent* agent) {
     // Building it already, or it stands: nothing more to order.
     if (building->isConstructing() || addon) return true;
     if (building->buildAddon(addonType)) return true;
+    environment->noteAddonRefused(building, Broodwar->getFrameCount());
     status = TaskStatus::Failed;
     return false;
 }

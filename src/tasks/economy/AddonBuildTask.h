@@ -43,10 +43,14 @@ protected:
 
 private:
     static int freeBuildings(Environment* environment, const AgentMap& buildings);
-    // Landed, without an add-on, and held by no add-on task.
+    // Landed, without an add-on, held by no add-on task and not resting
+    // after a refused add-on order.
     static bool isFree(Environment* environment, BWAPI::Unit* building);
+    static bool isResting(Environment* environment, BWAPI::Unit* building);
     // The add-on stands: wait for it to finish. False once the task has ended.
     bool followAddon();
+    // The add-on is ours and the holding building's own.
+    bool isHoldersAddon() const;
     // No add-on yet: prerequisites and money. False when the task must wait.
     bool readyToOrder();
 };

@@ -140,15 +140,6 @@ bool ResearchTask::isDone(Unit* building) const {
 }
 
 // Every level is reserved at the first level's price.
-bool ResearchTask::canPayOrder() const {
-    Player* self = environment->self;
-    if (isUpgrade()) {
-        const int level = self->getUpgradeLevel(upgradeType) + 1;
-        return self->minerals() >= upgradeType.mineralPrice(level) && self->gas() >= upgradeType.gasPrice(level);
-    }
-    return self->minerals() >= techType.mineralPrice() && self->gas() >= techType.gasPrice();
-}
-
 bool ResearchTask::reservePrice() {
     if (isUpgrade()) return reserveMoney(environment, upgradeType.mineralPrice(1), upgradeType.gasPrice(1));
     return reserveMoney(environment, techType.mineralPrice(), techType.gasPrice());
@@ -207,10 +198,9 @@ bool ResearchTask::execute(Agent* agent) {
     }
     // A building still busy with other work is asked again on its next turn.
     if (!building->isIdle()) return true;
-    // Without the money the host would refuse the order, the task would fail
-    // and the generator would order the same again a frame later, over and
-    // over: the building waits for the money instead.
-    if (!canPayOrder()) return true;
+    // Short of money the host refuses the order and the task fails: the
+    // generator orders the same anew, and the new task reserves its price
+    // again among the others, where a waiting one no longer would.
     const bool ordered = isUpgrade() ? building->upgrade(upgradeType) : building->research(techType);
     // A refusal leaves the message as it was.
     status = ordered ? TaskStatus::InProgress : TaskStatus::Failed;

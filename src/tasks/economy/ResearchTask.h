@@ -53,6 +53,4 @@ private:
     bool isDone(BWAPI::Unit* building) const;
     // Holds back the price out of the money in hand; false when it is short.
     bool reservePrice();
-    // Whether the money in hand pays the order now (an upgrade's next level).
-    bool canPayOrder() const;
 };

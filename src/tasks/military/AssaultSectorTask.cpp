@@ -29,6 +29,8 @@ const int HomeGuard = 15;
 const int MarinesPerMedic = 8;
 const int LeaderElectionFrames = 200;
 const double Superiority = 1.5;
+// How often an empty group looks again whether anybody could join it.
+const int ServableCheckFrames = 50;
 
 std::string sectorName(const MapSector* sector) {
     char text[32];
@@ -66,7 +68,8 @@ AssaultSectorTask::AssaultSectorTask(MapSector* sector, Environment* environment
       ownAirHitPoints(0),
       ownGroundHitPoints(0),
       target(NULL),
-      leader(NULL) {
+      leader(NULL),
+      servable(true) {
     types.insert(TaskType::AssaultSector);
     name += sectorName(sector);
     sector->assaultCount += 1;
@@ -144,7 +147,8 @@ void AssaultSectorTask::updateNeedsMoreUnits() {
     for (Taskset::const_iterator it = environment->tasks.begin(); it != environment->tasks.end(); ++it) {
         Task* other = *it;
         if (!(other->priority > priority) || !other->hasType(TaskType::AssaultSector)) continue;
-        if (!static_cast<AssaultSectorTask*>(other)->attackReady) {
+        const AssaultSectorTask* above = static_cast<const AssaultSectorTask*>(other);
+        if (!above->attackReady && above->servable) {
             needsMoreUnits = false;
             return;
         }
@@ -202,8 +206,13 @@ void AssaultSectorTask::evaluate() {
     if (n == 0) {
         wanted = 1;
         attackReady = false;
+        // Asked on the task's rhythm only: with nobody fit the answer means
+        // a walk over every agent.
+        if ((Broodwar->getFrameCount() - createdFrame) % ServableCheckFrames == 0)
+            servable = anyAttackerFit();
         return;
     }
+    servable = true;
     const Survey group = survey();
     gatherPoint = group.centre;
     followLeader(group.centre);
@@ -330,6 +339,19 @@ void AssaultSectorTask::gather(unsigned int wantedNow) {
     Position open = environment->findOpenSector(gatherPoint);
     if (open != Positions::None) gatherPoint = open;
     wanted = wantedNow;
+}
+
+// The generator's test, asked of this task's sector: an assault that only
+// flyers could reach, with no flyer left, or one that only workers could
+// join once the economy stands again, waits for nobody.
+bool AssaultSectorTask::anyAttackerFit() {
+    const AgentMap& everyone = environment->agentsByUnit;
+    for (AgentMap::const_iterator it = everyone.begin(); it != everyone.end(); ++it) {
+        Agent* agent = it->second;
+        if (!agent->hasType(AgentType::Attacker) || !agent->isUsable()) continue;
+        if (assaultAptitude(sector, agent, Positions::None) != -1.0) return true;
+    }
+    return false;
 }
 
 // --- Execution ---

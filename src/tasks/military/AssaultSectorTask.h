@@ -28,8 +28,8 @@ public:
 
     virtual void updatePriority();
     virtual void evaluateStatus();
-    // None while a higher assault is still gathering; otherwise up to
-    // `wanted`, never past 25.
+    // None while a higher assault that some agent could serve is still
+    // gathering; otherwise up to `wanted`, never past 25.
     virtual void updateNeedsMoreUnits();
     // At most one Medic for eight Marines of the group.
     virtual double computeAptitude(Agent* agent);
@@ -49,6 +49,10 @@ public:
     double ownAirHitPoints, ownGroundHitPoints;
     BWAPI::Unit* target;
     Agent* leader;
+    // Some agent could join the group: it has members, or an attacker fit
+    // for it was found when the empty group last looked. Only such a group
+    // makes the lower assaults wait for it.
+    bool servable;
     std::map<BWAPI::UnitType, int> heldTypes;
 
     static const int MaxAssaults = 25;
@@ -77,4 +81,6 @@ private:
     bool outclassesEnemy(const Survey& group);
     // Waits on open ground near the group.
     void gather(unsigned int wantedNow);
+    // Whether some finished attacker is fit for the task.
+    bool anyAttackerFit();
 };

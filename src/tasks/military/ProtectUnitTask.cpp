@@ -131,10 +131,13 @@ void ProtectUnitTask::addAgent(Agent* agent) {
     agent->mayRetreat = 0;
 }
 
+// An agent the task does not hold keeps its leadership elsewhere and the
+// retreat rule its own task gave it.
 int ProtectUnitTask::removeAgent(Agent* agent) {
+    if (agents.erase(agent) == 0) return 0;
     if (agent == leader) leader = NULL;
     agent->mayRetreat = 1;
-    return int(agents.erase(agent));
+    return 1;
 }
 
 // A member counts as near when it is within the regroup radius, or, in a

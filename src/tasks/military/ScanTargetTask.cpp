@@ -8,13 +8,11 @@ using namespace BWAPI;
 
 namespace {
 
-// Armed units near the target it takes for a sweep to be worth its energy.
-// The energy comes back slowly (50 take 1600 frames) and a sweep reveals the
-// place for only 262 frames: with nobody there to shoot, it is wasted. One
-// unit that can hit the target already makes it worth it, so we ask for one
-// rather than a group of five: waiting for five would leave a smaller group
-// to die to what it cannot see.
-const int ShootersForScan = 1;
+// Armed units near the target that make the sweep part of a fight. With
+// fewer the task says that nobody is in range, yet the sweep still goes out:
+// a cloaked raider picking off workers where none of our fighters stands is
+// revealed all the same, for the attack tasks to send somebody.
+const int ShootersForScan = 5;
 
 // The units the generator opens a scan on: seen but not targetable.
 struct IsHidden {
@@ -56,9 +54,9 @@ void ScanTargetTask::evaluateStatus() {
     const int energy = (*agents.begin())->unit->getEnergy();
     canExecute = energy >= TechTypes::Scanner_Sweep.energyUsed();
     if (!canExecute) return settle(TaskStatus::Blocked, "Not enough energy.");
-    // Blocked holds the sweep back as well: the energy waits for someone to shoot.
-    canExecute = armedAttackersNearTarget() >= ShootersForScan;
-    if (!canExecute) return settle(TaskStatus::Blocked, "No unit in range of target.");
+    // Who stands near only names the state; the energy alone decides the sweep.
+    if (armedAttackersNearTarget() < ShootersForScan)
+        return settle(TaskStatus::Blocked, "No unit in range of target.");
     settle(TaskStatus::InProgress, "No issues.");
 }
 

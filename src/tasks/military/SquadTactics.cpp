@@ -5,6 +5,7 @@
 #include "agents/Agent.h"
 #include "compat/Portability.h"
 #include "world/MapSector.h"
+#include "world/UnitValues.h"
 
 using namespace BWAPI;
 
@@ -23,7 +24,7 @@ bool SquadTactics::marine(Agent* agent, const Situation& situation) {
     if (!situation.near) return regroup(u, situation);
     if (situation.target) {
         Unit* inRange = agent->chooseTarget(true, false);
-        return attack(u, inRange ? inRange : situation.target);
+        return attack(agent, inRange ? inRange : situation.target);
     }
     if (situation.advanceTo) return advance(u, situation.advanceTo);
     return true;
@@ -42,7 +43,7 @@ bool SquadTactics::wraith(Agent* agent, const Situation& situation) {
     Unit* u = agent->unit;
     if (situation.target && (situation.near || situation.wraithEngagesAnywhere)) {
         if (!u->isCloaked() && u->canIssueCommand(UnitCommand::cloak(u))) return u->cloak();
-        return attack(u, situation.target);
+        return attack(agent, situation.target);
     }
     if (u->isCloaked()) return u->decloak();
     return regroup(u, situation);
@@ -57,10 +58,10 @@ bool SquadTactics::tank(Agent* agent, const Situation& situation) {
     if (!situation.near) return regroup(u, situation);
     if (!situation.target) return situation.advanceTo ? advance(u, situation.advanceTo) : u->siege();
     if (agent->chooseTarget(true, true)) return u->siege();
-    if (Unit* t = agent->chooseTarget(true, false)) return attack(u, t);
+    if (Unit* t = agent->chooseTarget(true, false)) return attack(agent, t);
     if (agent->chooseTarget(false, true)) return u->siege();
-    if (Unit* t = agent->chooseTarget(false, false)) return attack(u, t);
-    return attack(u, situation.target);
+    if (Unit* t = agent->chooseTarget(false, false)) return attack(agent, t);
+    return attack(agent, situation.target);
 }
 
 // A sieged tank shoots what siege mode reaches and packs up when only tank
@@ -69,9 +70,9 @@ bool SquadTactics::siegedTank(Agent* agent, const Situation& situation) {
     Unit* u = agent->unit;
     if (!u->isSieged()) return true;
     if (situation.siegeTooFar) return u->unsiege();
-    if (Unit* t = agent->chooseTarget(true, true)) return attack(u, t);
+    if (Unit* t = agent->chooseTarget(true, true)) return attack(agent, t);
     if (agent->chooseTarget(true, false)) return u->unsiege();
-    if (Unit* t = agent->chooseTarget(false, true)) return attack(u, t);
+    if (Unit* t = agent->chooseTarget(false, true)) return attack(agent, t);
     if (agent->chooseTarget(false, false)) return u->unsiege();
     if (situation.advanceTo) return u->unsiege();
     return true;
@@ -84,9 +85,17 @@ bool SquadTactics::advance(Unit* unit, MapSector* sector) {
     return unit->move(Position(sector->center));
 }
 
-bool SquadTactics::attack(Unit* unit, Unit* target) {
+// A unit is never sent after what it cannot hit (a tank after a Wraith): it
+// would chase it for nothing and leave its group. It keeps its place instead.
+bool SquadTactics::attack(Agent* agent, Unit* target) {
+    if (!canHit(agent, target)) return true;
+    Unit* unit = agent->unit;
     if (target == unit->getOrderTarget() || target == unit->getTarget()) return true;
     return unit->attack(target);
+}
+
+bool SquadTactics::canHit(const Agent* agent, Unit* target) {
+    return isFlying(target) ? agent->hasAirWeapon() : agent->hasGroundWeapon();
 }
 
 Position SquadTactics::centreOf(const Agentset& members) {

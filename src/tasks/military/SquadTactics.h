@@ -66,5 +66,7 @@ private:
     static bool regroup(BWAPI::Unit* unit, const Situation& situation);
     // Moves on the sector unless already heading into it.
     static bool advance(BWAPI::Unit* unit, MapSector* sector);
-    static bool attack(BWAPI::Unit* unit, BWAPI::Unit* target);
+    static bool attack(Agent* agent, BWAPI::Unit* target);
+    // Whether the member has a weapon for the target's layer (air or ground).
+    static bool canHit(const Agent* agent, BWAPI::Unit* target);
 };
